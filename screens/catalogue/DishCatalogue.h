@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+// The fixed list of dish photographs on the category pages: where each
+// picture box stands, how large its photograph is, the dish name a click on it
+// passes to SelectDish and the caption under it. Data only; it neither draws
+// nor looks anything up.
+
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct PixelSize {
+    int width;
+    int height;
+};
+
+struct DishEntry {
+    const char* page;        // window name, "Form3"
+    const char* pictureBox;  // "Picture1"
+    TwipRect box;            // twips, from the client area's top-left
+    PixelSize photoSize;     // the photograph's natural size
+    const char* dishName;    // UTF-8; the exact argument of SelectDish
+    const char* caption;     // UTF-8; the Label2 text under the photograph
+    const char* photo;       // Qt resource path of the JPEG
+};
+
+// Page by page, and within a page row by row from the top, left to right
+// (which is not always the order of the picture box numbers). The position of
+// an entry among its page's entries is its Label2 index.
+std::span<const DishEntry> dishCatalogue();
+
+// The entries of one page, in catalogue order; empty for an unknown window.
+std::vector<const DishEntry*> dishesOnPage(QStringView page);
