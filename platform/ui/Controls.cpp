@@ -1,0 +1,69 @@
+#include "Controls.h"
+
+#include "Twips.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace Controls {
+namespace {
+
+QRect pixels(QRect twips)
+{
+    return twipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect twips, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setGeometry(pixels(twips));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setBackgroundRole(QPalette::Button);
+    label->setForegroundRole(QPalette::ButtonText);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QLabel *arrayLabel(QWidget *parent, const QString &name, int index, const QString &text, QRect twips, const QFont &font)
+{
+    QLabel *member = label(parent, name, text, twips, font);
+    member->setProperty(IndexProperty, index);
+    return member;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect twips, const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setGeometry(pixels(twips));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QListWidget *list(QWidget *parent, const QString &name, QRect twips, const QFont &font)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(font);
+    list->setGeometry(pixels(twips));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    list->setAutoScroll(false);
+    list->setTextElideMode(Qt::ElideNone);
+    return list;
+}
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// Layouts are stored in twips; the screen works in device-independent
+// pixels. 15 twips make one pixel at 96 dots per inch.
+constexpr int TwipsPerPixel = 15;
+
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+inline QRect twipsToPixels(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+inline QSize twipsToPixels(QSize twips)
+{
+    return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
+}

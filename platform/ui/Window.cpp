@@ -1,0 +1,49 @@
+#include "Window.h"
+
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+Window::Window(const QString &name, QSize clientSizeTwips, const QColor &background)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(twipsToPixels(clientSizeTwips));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, background);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void Window::setTabOrder(const QStringList &controlNames)
+{
+    QWidget *previous = nullptr;
+    for (const QString &controlName : controlNames) {
+        auto *control = findChild<QWidget *>(controlName, Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(control, "Window::setTabOrder", qPrintable(controlName));
+        if (!control)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        else
+            control->setFocus(Qt::OtherFocusReason);
+        previous = control;
+    }
+}
+
+void Window::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_backgroundPicture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_backgroundPicture);
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closedByUser(name());
+}

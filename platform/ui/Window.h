@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// One top-level window of the program (Form2 to Form22): a fixed layout in
+// a client area of given size, an optional background picture drawn under
+// every control, and an optional Load handler. The registry creates, shows,
+// hides and ends windows; a window never moves or changes its controls.
+class Window : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Placement { Centre, System };
+
+    Window(const QString &name, QSize clientSizeTwips, const QColor &background);
+
+    QString name() const { return objectName(); }
+
+    void setBackgroundPicture(const QPixmap &picture) { m_backgroundPicture = picture; }
+    const QPixmap &backgroundPicture() const { return m_backgroundPicture; }
+
+    void setPlacement(Placement placement) { m_placement = placement; }
+    Placement placement() const { return m_placement; }
+
+    // Runs each time the window is created, before anyone can see it.
+    virtual void load() {}
+    virtual bool hasLoadHandler() const { return false; }
+
+    // Sets the tab order of the named controls and gives the first one the focus.
+    void setTabOrder(const QStringList &controlNames);
+
+signals:
+    // The user closed the window with its close box; it is about to be destroyed.
+    void closedByUser(const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPixmap m_backgroundPicture;
+    Placement m_placement = Placement::Centre;
+};

@@ -1,0 +1,94 @@
+#include "WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+WindowRegistry::WindowRegistry()
+    : m_exit([](int status) { QCoreApplication::exit(status); })
+{
+}
+
+WindowRegistry::~WindowRegistry()
+{
+    for (const QPointer<Window> &window : std::as_const(m_windows))
+        delete window.data();
+}
+
+void WindowRegistry::define(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+Window *WindowRegistry::find(const QString &name) const
+{
+    return m_windows.value(name).data();
+}
+
+Window &WindowRegistry::ref(const QString &name)
+{
+    if (Window *existing = find(name))
+        return *existing;
+
+    const auto factory = m_factories.constFind(name);
+    Q_ASSERT_X(factory != m_factories.cend(), "WindowRegistry::ref", qPrintable(name));
+    Window *window = (*factory)();
+    m_windows.insert(name, window);
+    connect(window, &Window::closedByUser, this, &WindowRegistry::forget);
+    place(*window);
+    emit windowCreated(name);
+    window->load();
+    return *window;
+}
+
+void WindowRegistry::show(const QString &name)
+{
+    Window &window = ref(name);
+    if (m_ended)
+        return;
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void WindowRegistry::hide(const QString &name)
+{
+    if (Window *window = find(name))
+        window->hide();
+}
+
+void WindowRegistry::end(int status)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_exitStatus = status;
+    // The handler that called End may belong to one of these windows, so the
+    // objects go at the next return to the event loop; to the user they are
+    // gone now.
+    const auto windows = std::exchange(m_windows, {});
+    for (const QPointer<Window> &window : windows) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
+    m_exit(status);
+}
+
+void WindowRegistry::forget(const QString &name)
+{
+    m_windows.remove(name);
+}
+
+void WindowRegistry::place(Window &window) const
+{
+    if (window.placement() != Window::Placement::Centre)
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), window.size());
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Window.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+// Every window exists at most once and is reached by its name. A reference
+// to a window that does not exist builds it from its layout and runs its
+// Load handler before the caller goes on; creation leaves it hidden. The
+// close box destroys a window with its contents; End destroys them all.
+class WindowRegistry final : public QObject
+{
+    Q_OBJECT
+public:
+    using Factory = std::function<Window *()>;
+    using ExitFunction = std::function<void(int status)>;
+
+    WindowRegistry();
+    ~WindowRegistry() override;
+
+    void define(const QString &name, Factory factory);
+
+    Window &ref(const QString &name);
+    template<typename T>
+    T &ref(const QString &name) { return static_cast<T &>(ref(name)); }
+
+    Window *find(const QString &name) const;
+    bool exists(const QString &name) const { return find(name) != nullptr; }
+
+    // Not modal, no owner: visible, in front and active.
+    void show(const QString &name);
+    void hide(const QString &name);
+
+    // Destroys every window at once and leaves the event loop with status.
+    // Nothing runs after it: handlers check hasEnded() first.
+    void end(int status);
+    bool hasEnded() const { return m_ended; }
+    int exitStatus() const { return m_exitStatus; }
+
+    // Tests replace the real exit with a recorder.
+    void setExitFunction(ExitFunction exit) { m_exit = std::move(exit); }
+
+signals:
+    void windowCreated(const QString &name);
+
+private:
+    void place(Window &window) const;
+    void forget(const QString &name);
+
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<Window>> m_windows;
+    ExitFunction m_exit;
+    bool m_ended = false;
+    int m_exitStatus = 0;
+};

@@ -1,0 +1,109 @@
+#include "CategoryPage.h"
+
+#include "Controls.h"
+#include "DishCatalogue.h"
+#include "Handler.h"
+#include "Module1.h"
+#include "PageCatalogue.h"
+#include "PictureBox.h"
+#include "ScreenColours.h"
+#include "ScreenFonts.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QRect twipRect(const TwipRect &rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+// Captions are one line, 255 twips high and as wide as their text, just
+// below their photograph.
+constexpr int CaptionHeightTwips = 255;
+constexpr int CaptionGapTwips = 30;
+
+}
+
+CategoryPage::CategoryPage(const PageEntry &page, WindowRegistry &windows, Module1 &module)
+    : Window(QString::fromUtf8(page.window), QSize(page.clientWidth, page.clientHeight), ScreenColours::PaleYellow)
+    , m_page(page)
+    , m_windows(windows)
+    , m_module(module)
+{
+    setWindowTitle(QString::fromUtf8(page.titleBar));
+    setPlacement(page.placement == Placement::Centre ? Window::Placement::Centre : Window::Placement::System);
+    if (page.background)
+        setBackgroundPicture(QPixmap(QString::fromUtf8(page.background)));
+
+    addHeading();
+    addDishes();
+    addButtons();
+
+    QStringList tabOrder;
+    for (const char *control : page.tabChain())
+        tabOrder << QString::fromUtf8(control);
+    setTabOrder(tabOrder);
+}
+
+bool CategoryPage::hasLoadHandler() const
+{
+    return m_page.hasLoadHandler;
+}
+
+void CategoryPage::load()
+{
+    if (m_page.hasLoadHandler)
+        m_module.LoadFoodTable();
+}
+
+void CategoryPage::addHeading()
+{
+    Controls::label(this, QStringLiteral("Label1"), QString::fromUtf8(m_page.heading), twipRect(m_page.headingRect),
+                    ScreenFonts::gothic(ScreenFonts::Size::Large));
+}
+
+void CategoryPage::addDishes()
+{
+    const QFont captionFont = ScreenFonts::gothic(ScreenFonts::Size::Small);
+    const QFontMetrics metrics(captionFont);
+    int index = 0;
+    for (const DishEntry *dish : dishesOnPage(QString::fromUtf8(m_page.window))) {
+        const QRect box = twipRect(dish->box);
+        auto *picture = new PictureBox(QPixmap(QString::fromUtf8(dish->photo)), this);
+        picture->setObjectName(QString::fromUtf8(dish->pictureBox));
+        picture->setGeometry(twipsToPixels(box.x(), box.y(), box.width(), box.height()));
+        const QString caption = QString::fromUtf8(dish->caption);
+        picture->setAccessibleName(caption);
+        picture->setToolTip(caption);
+
+        const QString dishName = QString::fromUtf8(dish->dishName);
+        connect(picture, &PictureBox::clicked, picture, [this, dishName] {
+            Handler::run(m_windows, [this, &dishName] { m_module.SelectDish(dishName); });
+        });
+
+        const int captionWidth = (metrics.horizontalAdvance(caption) + 4) * TwipsPerPixel;
+        const QRect captionRect(box.left(), box.top() + box.height() + CaptionGapTwips, captionWidth, CaptionHeightTwips);
+        Controls::arrayLabel(this, QStringLiteral("Label2"), index++, caption, captionRect, captionFont);
+    }
+}
+
+void CategoryPage::addButtons()
+{
+    const QFont font = ScreenFonts::gothic(ScreenFonts::Size::Small);
+    for (const PageButton &entry : m_page.buttonRow()) {
+        const TwipSize size = buttonSize(entry.role);
+        QPushButton *button = Controls::button(this, QString::fromUtf8(entry.control), buttonCaption(entry.role),
+                                               QRect(entry.left, m_page.buttonTop, size.width, size.height), font);
+        const QString target = QString::fromUtf8(entry.target);
+        Handler::onClick(button, m_windows, [this, target] {
+            if (m_page.hidesItself)
+                m_windows.hide(name());
+            m_windows.show(target);
+        });
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Window.h"
+
+struct PageEntry;
+class Module1;
+class WindowRegistry;
+
+// One category page, built from its row of the page table and the dish
+// rows of the catalogue: heading, photographs with their captions, and the
+// button row. A click on a photograph picks its dish; the buttons walk the
+// category. Eight pages load the food table when they are created.
+class CategoryPage final : public Window
+{
+    Q_OBJECT
+public:
+    CategoryPage(const PageEntry &page, WindowRegistry &windows, Module1 &module);
+
+    void load() override;
+    bool hasLoadHandler() const override;
+
+private:
+    void addHeading();
+    void addDishes();
+    void addButtons();
+
+    const PageEntry &m_page;
+    WindowRegistry &m_windows;
+    Module1 &m_module;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Window.h"
+
+class WindowRegistry;
+
+// Form2, the hub: one button per food category, each opening the first
+// page of its category, and one button that ends the run. It shows no data
+// and reads no file.
+class MainMenu final : public Window
+{
+    Q_OBJECT
+public:
+    explicit MainMenu(WindowRegistry &windows);
+};

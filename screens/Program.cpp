@@ -1,0 +1,38 @@
+#include "Program.h"
+
+#include "CategoryPage.h"
+#include "MainMenu.h"
+#include "PageCatalogue.h"
+#include "TotalsWindow.h"
+#include "WindowNames.h"
+
+Program::Program(const ProgramEnvironment &environment)
+    : m_module(environment, *this)
+{
+    defineWindows();
+}
+
+void Program::defineWindows()
+{
+    m_windows.define(WindowNames::MainMenu, [this] { return new MainMenu(m_windows); });
+    m_windows.define(WindowNames::Totals, [this] { return new TotalsWindow(m_windows, m_module); });
+    for (const PageEntry &page : pageCatalogue()) {
+        m_windows.define(QString::fromUtf8(page.window),
+                         [this, &page] { return new CategoryPage(page, m_windows, m_module); });
+    }
+}
+
+void Program::start()
+{
+    m_windows.show(WindowNames::MainMenu);
+}
+
+void Program::addItem(List list, const QString &line)
+{
+    m_windows.ref<TotalsWindow>(WindowNames::Totals).addItem(list, line);
+}
+
+void Program::showTotalsWindow()
+{
+    m_windows.show(WindowNames::Totals);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Module1.h"
+#include "TotalsWindowPort.h"
+#include "WindowRegistry.h"
+
+class ProgramEnvironment;
+
+// The running program: the shared state of Module1, the windows by name,
+// and the bridge through which the core writes into the totals window.
+class Program final : public TotalsWindowPort
+{
+public:
+    explicit Program(const ProgramEnvironment &environment);
+
+    WindowRegistry &windows() { return m_windows; }
+    Module1 &module() { return m_module; }
+
+    // Shows the main menu and nothing else; no file is read.
+    void start();
+
+    void addItem(List list, const QString &line) override;
+    void showTotalsWindow() override;
+
+private:
+    void defineWindows();
+
+    WindowRegistry m_windows;
+    Module1 m_module;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The two windows that are not category pages.
+namespace WindowNames {
+inline const QString MainMenu = QStringLiteral("Form2");
+inline const QString Totals = QStringLiteral("Form4");
+}

@@ -1,0 +1,17 @@
+#include "Program.h"
+#include "SystemEnvironment.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("food-tally"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/food-tally.png")));
+
+    SystemEnvironment environment;
+    Program program(environment);
+    program.start();
+    return QApplication::exec();
+}
