@@ -21,3 +21,9 @@ add_custom_command(TARGET food-tally POST_BUILD
         -DDESTINATION=$<TARGET_FILE_DIR:food-tally>/syokutou.csv
         -P ${CMAKE_CURRENT_SOURCE_DIR}/CopyIfAbsent.cmake
     VERBATIM)
+
+if(WIN32)
+    target_sources(food-tally PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows/food-tally.rc)
+endif()
+
+include(${PROJECT_SOURCE_DIR}/packaging/install.cmake)
