@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Recipe.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// Reads a recipe file: records of "key: value" lines separated by blank
+// lines, '#' lines being comments. Keys: dish, name (optional, defaults to
+// the dish), class, serving, and one or more "food: NNNNN grams [# note]".
+// Throws ToolError naming the file and line of the first fault; checks each
+// record on its own (duplicates across records are RecipeSet's business).
+class RecipeReader final
+{
+public:
+    static QList<Recipe> readFile(const QString &path);
+    static QList<Recipe> parse(QStringView text, const QString &file);
+};
