@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FieldValue.h"
+
+#include <array>
+
+// One column of the food table: 901 slots, 0 to 900. Every access checks
+// the index and fails with the subscript failure outside that range.
+class FoodColumn final
+{
+public:
+    static constexpr int FirstSlot = 0;
+    static constexpr int LastSlot = 900;
+
+    static void checkSlot(int slot);
+
+    FieldValue &at(int slot);
+    const FieldValue &at(int slot) const;
+
+private:
+    std::array<FieldValue, LastSlot + 1> m_slots;
+};
+
+// The five parallel columns of the food table, in the order of the items
+// of a file record. A row is the five slots of one number. It holds values
+// only; loading and scanning belong to Module1.
+class FoodTable final
+{
+public:
+    static constexpr int FirstSlot = FoodColumn::FirstSlot;
+    static constexpr int LastSlot = FoodColumn::LastSlot;
+    static constexpr int ColumnCount = 5;
+
+    FoodColumn &FoodClass() { return m_columns[0]; }
+    FoodColumn &FoodName() { return m_columns[1]; }
+    FoodColumn &FoodSugar() { return m_columns[2]; }
+    FoodColumn &FoodSalt() { return m_columns[3]; }
+    FoodColumn &FoodKcal() { return m_columns[4]; }
+    const FoodColumn &FoodClass() const { return m_columns[0]; }
+    const FoodColumn &FoodName() const { return m_columns[1]; }
+    const FoodColumn &FoodSugar() const { return m_columns[2]; }
+    const FoodColumn &FoodSalt() const { return m_columns[3]; }
+    const FoodColumn &FoodKcal() const { return m_columns[4]; }
+
+    // Columns by their place in a file record, 0 to 4.
+    FoodColumn &column(int index) { return m_columns.at(size_t(index)); }
+
+private:
+    std::array<FoodColumn, ColumnCount> m_columns;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FieldValue.h"
+
+#include <QString>
+
+// Reads the comma-separated items of a decoded text file one at a time.
+// Records are not its business: the caller takes the next five items.
+//
+// An item ends at a comma or a line end (CR LF, LF or a lone CR), which is
+// consumed with it. Blanks (space, tab) around an unquoted item are
+// dropped. An item starting with a double quote is a text up to the
+// closing quote, commas included, with "" standing for one quote; an
+// unclosed quote ends at the line end, and anything between the closing
+// quote and the delimiter is dropped. An unquoted item that reads as a
+// number (NumberSyntax) is a number, one with nothing in it is empty, and
+// anything else is a text. A blank line is one empty item.
+class ItemReader final
+{
+public:
+    // fileLabel names the file in failure details.
+    ItemReader(QString text, QString fileLabel);
+
+    // True once every character has been consumed.
+    bool atEnd() const { return m_position >= m_text.size(); }
+
+    // Fails with "input past end of file" when called at the end.
+    FieldValue readItem();
+
+    // The line (from 1) where the next item starts.
+    int line() const { return m_line; }
+    // The line where the latest item started (the first line before any).
+    int lastItemLine() const { return m_lastItemLine; }
+
+private:
+    void skipBlanks();
+    QString readQuoted();
+    QStringView readUnquoted();
+    void skipToDelimiter();
+    void consumeDelimiter();
+    bool atDelimiter() const;
+
+    QString m_text;
+    QString m_fileLabel;
+    qsizetype m_position = 0;
+    int m_line = 1;
+    int m_lastItemLine = 1;
+};

@@ -1,0 +1,99 @@
+#include "Module1.h"
+
+#include "Failure.h"
+#include "FileFailure.h"
+#include "FileReading.h"
+#include "ListLine.h"
+#include "ItemReader.h"
+#include "MealLogFile.h"
+#include "MealLogLine.h"
+#include "ProgramEnvironment.h"
+#include "TextCodec.h"
+#include "TotalsWindowPort.h"
+
+#include <algorithm>
+
+Module1::Module1(const ProgramEnvironment &environment, TotalsWindowPort &totalsWindow)
+    : m_environment(environment)
+    , m_totalsWindow(totalsWindow)
+{
+}
+
+QString Module1::filePath(const char *fileName) const
+{
+    // Qt takes '/' on every system; failure details show the native form.
+    return m_environment.programFolder() + u'/' + QLatin1StringView(fileName);
+}
+
+void Module1::LoadFoodTable()
+{
+    m_foodCursor = 1;
+    const QString path = filePath(FoodTableFileName);
+    const FileIo::ReadOutcome file = FileIo::readWholeFile(path);
+    if (file.error != FileError::None)
+        raiseFileFailure(file.error, path);
+
+    ItemReader reader(TextCodec::decodeFoodTable(file.bytes), fileLabel(path));
+    // The end is tested before each record only, so a record cut short
+    // (a blank line at the end included) runs into the end of the file.
+    while (!reader.atEnd()) {
+        const int slot = *m_foodCursor;
+        if (slot < FoodTable::FirstSlot || slot > FoodTable::LastSlot) {
+            throw Failure(FailureCode::SubscriptOutOfRange,
+                          QStringLiteral("%1（%2 行目: 食品表は %3 件までです）")
+                              .arg(fileLabel(path))
+                              .arg(reader.line())
+                              .arg(FoodTable::LastSlot));
+        }
+        for (int column = 0; column < FoodTable::ColumnCount; ++column)
+            m_foodTable.column(column).at(slot) = reader.readItem();
+        m_foodCursor = slot + 1;
+    }
+    m_foodCount = m_foodCursor;
+    m_totalsWindow.showTotalsWindow();
+}
+
+void Module1::SelectDish(const QString &dishName)
+{
+    m_dishNameLength = int(dishName.size());
+    const int foodCount = m_foodCount.value_or(0);
+    // After a table of exactly 900 records FoodCount is 901, one past the
+    // last slot: the scan stops at slot 900 instead of failing there.
+    const int lastSlot = std::min(foodCount, FoodTable::LastSlot);
+    const QLocale locale;
+    for (int slot = FoodTable::FirstSlot; slot <= lastSlot; ++slot) {
+        m_foodCursor = slot;
+        const FieldValue &name = m_foodTable.FoodName().at(slot);
+        const bool matches = name.isText() ? name.text().startsWith(dishName)
+                                           : name.toString(locale).startsWith(dishName);
+        if (matches)
+            countRow(slot);
+    }
+    m_foodCursor = foodCount + 1;
+}
+
+void Module1::countRow(int slot)
+{
+    m_totalSugar = m_totalSugar + m_foodTable.FoodSugar().at(slot);
+    m_totalSalt = (FieldValue(m_totalSalt) + m_foodTable.FoodSalt().at(slot)).number();
+    m_totalKcal = m_totalKcal + m_foodTable.FoodKcal().at(slot);
+    m_totalsWindow.addItem(TotalsWindowPort::List::List1, listLine(m_foodTable, slot));
+    AppendMealLog();
+}
+
+void Module1::ShowTotals()
+{
+    m_totalsWindow.addItem(TotalsWindowPort::List::List2, m_totalSugar.toString());
+    m_totalsWindow.addItem(TotalsWindowPort::List::List3, FieldValue(m_totalSalt).toString());
+    m_totalsWindow.addItem(TotalsWindowPort::List::List4, m_totalKcal.toString());
+}
+
+void Module1::AppendMealLog()
+{
+    const QString path = filePath(MealLogFileName);
+    // An unset cursor counts as slot 0, as an unset number does everywhere.
+    const int slot = m_foodCursor.value_or(0);
+    FoodColumn::checkSlot(slot);
+    const QString line = MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), m_foodTable, slot);
+    MealLogFile::appendLine(path, line);
+}

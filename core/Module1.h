@@ -1,0 +1,61 @@
+#pragma once
+
+#include "FieldValue.h"
+#include "FoodTable.h"
+
+#include <QString>
+
+#include <optional>
+
+class ProgramEnvironment;
+class TotalsWindowPort;
+
+// All state of a run and the procedures on it (design map):
+// - LoadFoodTable reads syokutou.csv (ItemReader over TextCodec) into
+//   FoodTable from slot 1, five items a record, and shows Form4;
+// - SelectDish scans the slots 0 to FoodCount with the shared FoodCursor,
+//   and for each row whose name starts with the dish name adds it to the
+//   totals (FieldValue's addition), adds its ListLine to List1 and calls
+//   AppendMealLog;
+// - AppendMealLog writes the row at FoodCursor as a MealLogLine through
+//   MealLogFile;
+// - ShowTotals adds the three totals to List2 to List4.
+// Failures are raised as Failure and never caught here. Windows are
+// reached only through TotalsWindowPort; folder and date through
+// ProgramEnvironment.
+class Module1 final
+{
+public:
+    static constexpr const char *FoodTableFileName = "syokutou.csv";
+    static constexpr const char *MealLogFileName = "syokujikiroku.csv";
+
+    Module1(const ProgramEnvironment &environment, TotalsWindowPort &totalsWindow);
+
+    void LoadFoodTable();
+    void SelectDish(const QString &dishName);
+    void ShowTotals();
+    void AppendMealLog();
+
+    const FoodTable &foodTable() const { return m_foodTable; }
+    std::optional<int> FoodCount() const { return m_foodCount; }
+    std::optional<int> FoodCursor() const { return m_foodCursor; }
+    std::optional<int> DishNameLength() const { return m_dishNameLength; }
+    const FieldValue &TotalSugar() const { return m_totalSugar; }
+    double TotalSalt() const { return m_totalSalt; }
+    const FieldValue &TotalKcal() const { return m_totalKcal; }
+
+private:
+    QString filePath(const char *fileName) const;
+    void countRow(int slot);
+
+    const ProgramEnvironment &m_environment;
+    TotalsWindowPort &m_totalsWindow;
+
+    FoodTable m_foodTable;
+    std::optional<int> m_foodCount;
+    std::optional<int> m_foodCursor;
+    std::optional<int> m_dishNameLength;
+    FieldValue m_totalSugar;
+    double m_totalSalt = 0;
+    FieldValue m_totalKcal;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// Text encodings of the two files, on Qt's ICU converters. Shift-JIS here
+// means Windows code page 932 (windows-31j): 0x5C is a backslash, 0x81 0x60
+// is U+FF5E, and the NEC and IBM extensions (circled digits and more) map.
+namespace TextCodec {
+
+inline constexpr const char *ShiftJisName = "windows-31j";
+
+// Food table bytes to text: UTF-8 when the bytes start with a byte-order
+// mark or are valid UTF-8 throughout (the mark is dropped), Shift-JIS
+// otherwise. Pure ASCII reads the same either way.
+QString decodeFoodTable(QByteArrayView bytes);
+
+QString decodeShiftJis(QByteArrayView bytes);
+
+// Text to Shift-JIS, or nothing when some character has no Shift-JIS code
+// (the first such character is then stored in *unencodable).
+std::optional<QByteArray> encodeShiftJis(QStringView text, QString *unencodable = nullptr);
+
+} // namespace TextCodec

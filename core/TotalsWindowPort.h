@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the core needs of the totals window Form4. The screens implement it;
+// tests record the calls.
+class TotalsWindowPort
+{
+public:
+    enum class List { List1, List2, List3, List4 };
+
+    virtual ~TotalsWindowPort() = default;
+
+    // Adds a line at the end of the list, creating Form4 hidden if needed.
+    virtual void addItem(List list, const QString &line) = 0;
+    // Shows Form4: not modal, to the front.
+    virtual void showTotalsWindow() = 0;
+};
