@@ -36,7 +36,7 @@ CategoryPage::CategoryPage(const PageEntry &page, WindowRegistry &windows, Modul
     , m_module(module)
 {
     setWindowTitle(QString::fromUtf8(page.titleBar));
-    setPlacement(page.placement == Placement::Centre ? Window::Placement::Centre : Window::Placement::System);
+    setPlacement(page.placement == ::Placement::Centre ? Window::Placement::Centre : Window::Placement::System);
     if (page.background)
         setBackgroundPicture(QPixmap(QString::fromUtf8(page.background)));
 

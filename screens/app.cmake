@@ -7,7 +7,10 @@ add_library(screens STATIC
     CategoryPage.h CategoryPage.cpp
 )
 target_include_directories(screens PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(screens PUBLIC platform_ui platform_io core catalogue assets)
+target_link_libraries(screens PUBLIC platform_ui platform_io core catalogue)
+if(TARGET assets)
+    target_link_libraries(screens PUBLIC assets)
+endif()
 
 qt_add_executable(food-tally WIN32 MACOSX_BUNDLE main.cpp)
 target_link_libraries(food-tally PRIVATE screens)
