@@ -1,0 +1,55 @@
+#include "CoreTestSupport.h"
+
+#include "FoodTable.h"
+
+namespace {
+
+TEST(FoodTable, StartsEmptyInAll901SlotsOfEveryColumn)
+{
+    const FoodTable table;
+    for (int slot = 0; slot <= 900; ++slot) {
+        EXPECT_TRUE(table.FoodClass().at(slot).isEmpty());
+        EXPECT_TRUE(table.FoodName().at(slot).isEmpty());
+        EXPECT_TRUE(table.FoodSugar().at(slot).isEmpty());
+        EXPECT_TRUE(table.FoodSalt().at(slot).isEmpty());
+        EXPECT_TRUE(table.FoodKcal().at(slot).isEmpty());
+    }
+}
+
+TEST(FoodTable, ColumnsByRecordPlaceAreTheNamedColumns)
+{
+    FoodTable table;
+    for (int column = 0; column < FoodTable::ColumnCount; ++column)
+        table.column(column).at(7) = FieldValue(double(column));
+    EXPECT_EQ(table.FoodClass().at(7), FieldValue(0.0));
+    EXPECT_EQ(table.FoodName().at(7), FieldValue(1.0));
+    EXPECT_EQ(table.FoodSugar().at(7), FieldValue(2.0));
+    EXPECT_EQ(table.FoodSalt().at(7), FieldValue(3.0));
+    EXPECT_EQ(table.FoodKcal().at(7), FieldValue(4.0));
+}
+
+class SlotOutsideTheTable : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(SlotOutsideTheTable, IsTheSubscriptFailureOnReadAndWrite)
+{
+    FoodTable table;
+    const int slot = GetParam();
+    const auto onRead = failureOf([&] { (void)std::as_const(table).FoodKcal().at(slot); });
+    const auto onWrite = failureOf([&] { table.FoodName().at(slot) = FieldValue(1.0); });
+    ASSERT_TRUE(onRead && onWrite);
+    EXPECT_EQ(onRead->number(), 9);
+    EXPECT_EQ(onWrite->number(), 9);
+    EXPECT_TRUE(onRead->detail().contains(QString::number(slot)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SlotOutsideTheTable, ::testing::Values(-1, 901, 902, -100000));
+
+TEST(FoodTable, FirstAndLastSlotsAreInside)
+{
+    EXPECT_FALSE(failureOf([] { FoodColumn::checkSlot(0); }));
+    EXPECT_FALSE(failureOf([] { FoodColumn::checkSlot(900); }));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "CoreTestSupport.h"
+
+#include "TextCodec.h"
+
+namespace {
+
+struct MappingRow {
+    QByteArray bytes;
+    const char *text;
+};
+
+class ShiftJisMapping : public ::testing::TestWithParam<MappingRow>
+{
+};
+
+// The mapping must be Windows code page 932, the one of the files written
+// on Japanese Windows systems, in both directions.
+TEST_P(ShiftJisMapping, IsCodePage932BothWays)
+{
+    const MappingRow &row = GetParam();
+    const QString text = QString::fromUtf8(row.text);
+    EXPECT_EQ(TextCodec::decodeShiftJis(row.bytes), text);
+    EXPECT_EQ(TextCodec::encodeShiftJis(text), std::optional<QByteArray>(row.bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, ShiftJisMapping,
+    ::testing::Values(MappingRow{QByteArray("\x81\x60"), "～"},      // U+FF5E, not the wave dash
+                      MappingRow{QByteArray("\x87\x40"), "①"},      // NEC extension
+                      MappingRow{QByteArray("\x81\x7C"), "－"},      // U+FF0D, not the minus sign
+                      MappingRow{QByteArray("\x81\x5F"), "＼"},      // U+FF3C
+                      MappingRow{QByteArray("\x5C"), "\\"},          // a backslash, not the yen sign
+                      MappingRow{QByteArray("\x7E"), "~"},
+                      MappingRow{QByteArray("\x82\xA0\x83\x41\xB1"), "あアｱ"},
+                      MappingRow{QByteArray("\x8B\x8D\x93\xFB"), "牛乳"},
+                      MappingRow{QByteArray("\xFA\x40"), "ⅰ"}));   // IBM extension
+
+TEST(TextCodec, CharactersWithoutShiftJisCodeAreReportedNotReplaced)
+{
+    QString unencodable;
+    EXPECT_FALSE(TextCodec::encodeShiftJis(QStringLiteral("カレー😀ライス"), &unencodable));
+    EXPECT_EQ(unencodable, QStringLiteral("😀"));
+    EXPECT_FALSE(TextCodec::encodeShiftJis(QStringLiteral("ab¥"), &unencodable));
+    EXPECT_EQ(unencodable, QStringLiteral("¥"));
+    EXPECT_FALSE(TextCodec::encodeShiftJis(QStringLiteral("crème"), &unencodable));
+    EXPECT_EQ(unencodable, QStringLiteral("è"));
+}
+
+struct DecodeRow {
+    QByteArray bytes;
+    const char *text;
+};
+
+class FoodTableDecoding : public ::testing::TestWithParam<DecodeRow>
+{
+};
+
+TEST_P(FoodTableDecoding, ReadsUtf8WhenItIsUtf8AndShiftJisOtherwise)
+{
+    const DecodeRow &row = GetParam();
+    EXPECT_EQ(TextCodec::decodeFoodTable(row.bytes), QString::fromUtf8(row.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, FoodTableDecoding,
+    ::testing::Values(DecodeRow{QByteArray("\x8B\x8D\x93\xFB,1\r\n"), "牛乳,1\r\n"},
+                      DecodeRow{QByteArray("\xE7\x89\x9B\xE4\xB9\xB3,1\r\n"), "牛乳,1\r\n"},
+                      DecodeRow{QByteArray("\xEF\xBB\xBF\xE7\x89\x9B\xE4\xB9\xB3,1\r\n"), "牛乳,1\r\n"},
+                      DecodeRow{QByteArray("\xEF\xBB\xBF" "a,1"), "a,1"},
+                      DecodeRow{QByteArray("a\\b,~1"), "a\\b,~1"},
+                      DecodeRow{QByteArray(), ""},
+                      // ASCII up to one Shift-JIS pair at the very end.
+                      DecodeRow{QByteArray("abc,\x82\xA0"), "abc,あ"}));
+
+} // namespace
