@@ -42,7 +42,8 @@ TEST_P(PageLayoutTest, PageMatchesItsRows)
 {
     const PageEntry &page = *GetParam();
     const QString name = QString::fromUtf8(page.window);
-    QWidget &window = windows().ref(name);  // pages without a food table still build
+    writeFoodTable({});
+    QWidget &window = windows().ref(name);
 
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8(page.titleBar));
     EXPECT_EQ(window.size(), QSize(twipsToPixels(page.clientWidth), twipsToPixels(page.clientHeight)));
@@ -82,6 +83,7 @@ TEST_P(PageLayoutTest, TabWalksTheChainFromTheFirstControl)
 {
     const PageEntry &page = *GetParam();
     const QString name = QString::fromUtf8(page.window);
+    writeFoodTable({});
     QWidget &window = windows().ref(name);
     window.show();
     QApplication::setActiveWindow(&window);

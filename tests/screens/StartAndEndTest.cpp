@@ -3,8 +3,8 @@
 #include "DishCatalogue.h"
 #include "PageCatalogue.h"
 
-#include <QGuiApplication>
-#include <QSignalSpy>
+#include <QApplication>
+#include <QTimer>
 #include <QTest>
 
 TEST_F(ScreenFixture, StartShowsOnlyTheMenuAndReadsNothing)
@@ -18,13 +18,37 @@ TEST_F(ScreenFixture, StartShowsOnlyTheMenuAndReadsNothing)
     EXPECT_EQ(program().module().TotalSalt(), 0.0);
 }
 
+namespace {
+
+// Runs the event loop until the program leaves it; a guard ends a loop that
+// would otherwise never end.
+int runUntilTheRunEnds(QWidget *windowToClose)
+{
+    QTimer::singleShot(0, windowToClose, [windowToClose] { windowToClose->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    return QApplication::exec();
+}
+
+}
+
 TEST_F(ScreenFixture, ClosingTheMenuAtStartEndsTheRun)
 {
-    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
     program().start();
-    closeWithCloseBox(QStringLiteral("Form2"));
-    EXPECT_EQ(lastWindowClosed.count(), 1);
-    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    EXPECT_EQ(runUntilTheRunEnds(window(QStringLiteral("Form2"))), 0);
+}
+
+TEST_F(ScreenFixture, ClosingTheLastVisibleWindowEndsTheRunEvenWithHiddenOnes)
+{
+    writeFoodTable({QStringLiteral("さんまの塩焼き")});
+    program().start();
+    click(QStringLiteral("Form2"), QStringLiteral("Command2"));
+    click(QStringLiteral("Form8"), QStringLiteral("Command4"));
+    ASSERT_TRUE(windows().exists(QStringLiteral("Form8")));
+    ASSERT_FALSE(isVisible(QStringLiteral("Form8")));
+    EXPECT_EQ(runUntilTheRunEnds(window(QStringLiteral("Form4"))), 0);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "TotalsWindow.h"
+
 #include <QListWidget>
 #include <QTest>
 
