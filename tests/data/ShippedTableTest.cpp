@@ -1,0 +1,107 @@
+#include "DataTestSupport.h"
+#include "DishCatalogue.h"
+#include "Module1.h"
+#include "ProgramEnvironment.h"
+#include "TotalsWindowPort.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class TemporaryFolder final : public ProgramEnvironment
+{
+public:
+    explicit TemporaryFolder(QString folder) : m_folder(std::move(folder)) {}
+    QString programFolder() const override { return m_folder; }
+    QDate currentDate() const override { return QDate(2026, 12, 3); }
+
+private:
+    QString m_folder;
+};
+
+class List1Lines final : public TotalsWindowPort
+{
+public:
+    void addItem(List list, const QString &line) override
+    {
+        if (list == List::List1)
+            lines.append(line);
+    }
+    void showTotalsWindow() override {}
+
+    QStringList lines;
+};
+
+// The committed table in a program folder of its own, loaded by the
+// program's loader.
+class ShippedTable : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFile::copy(sourcePath(u"data/syokutou.csv"_s), folder.filePath(u"syokutou.csv"_s)));
+        ASSERT_NO_THROW(module.LoadFoodTable());
+    }
+
+    int rowCount() const { return module.FoodCount().value_or(1) - 1; }
+
+    QTemporaryDir folder;
+    TemporaryFolder environment{folder.path()};
+    List1Lines window;
+    Module1 module{environment, window};
+};
+
+TEST_F(ShippedTable, LoadsEveryLineAsOneWellFormedRecord)
+{
+    EXPECT_EQ(rowCount(), shippedTableLines().size());
+    EXPECT_LT(rowCount(), 900);
+    const FoodTable &table = module.foodTable();
+    for (int slot = 1; slot <= rowCount(); ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(table.FoodClass().at(slot).isText());
+        EXPECT_TRUE(table.FoodName().at(slot).isText());
+        EXPECT_TRUE(table.FoodSugar().at(slot).isNumber());
+        EXPECT_TRUE(table.FoodSalt().at(slot).isNumber());
+        EXPECT_TRUE(table.FoodKcal().at(slot).isNumber());
+    }
+}
+
+TEST_F(ShippedTable, EveryDishOfTheCatalogueCountsItsOwnRowsOnly)
+{
+    QSet<QString> counted;
+    qsizetype countedLines = 0;
+    for (const DishEntry &dish : dishCatalogue()) {
+        const QString name = QString::fromUtf8(dish.dishName);
+        window.lines.clear();
+        module.SelectDish(name);
+        EXPECT_GE(window.lines.size(), 1) << "no row found by " << dish.page << ' ' << dish.pictureBox << ' '
+                                          << name.toStdString();
+        countedLines += window.lines.size();
+        for (const QString &line : std::as_const(window.lines))
+            counted.insert(line);
+    }
+    EXPECT_EQ(dishCatalogue().size(), 171u);
+    // Every row was counted, and by one dish only: the 171 clicks together
+    // produced exactly one line per row.
+    EXPECT_EQ(counted.size(), rowCount());
+    EXPECT_EQ(countedLines, rowCount());
+}
+
+TEST_F(ShippedTable, DishesWhoseCaptionDiffersFindTheirRowsByDishName)
+{
+    for (const char16_t *dishName : {u"４色ナムル", u"ブドウ酒・白", u"ゴーヤーチャンプル",
+                                     u"ZERO・ノンシュガーチョコレート", u"糖質オフ・スイートチョコレート"}) {
+        window.lines.clear();
+        module.SelectDish(QString::fromUtf16(dishName));
+        EXPECT_EQ(window.lines.size(), 1) << QString::fromUtf16(dishName).toStdString();
+    }
+}
+
+} // namespace
