@@ -1,0 +1,132 @@
+// How quickly the program comes up, how quickly a page of photographs first
+// appears, and how much memory the windows take. Runs in-process on the
+// offscreen platform.
+
+#include "PageCatalogue.h"
+#include "Program.h"
+#include "ProgramEnvironment.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QPixmapCache>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+class BenchEnvironment final : public ProgramEnvironment
+{
+public:
+    explicit BenchEnvironment(QString folder) : m_folder(std::move(folder)) {}
+    QString programFolder() const override { return m_folder; }
+    QDate currentDate() const override { return QDate(2026, 12, 3); }
+
+private:
+    QString m_folder;
+};
+
+struct Session {
+    QTemporaryDir folder;
+    std::unique_ptr<BenchEnvironment> environment;
+    std::unique_ptr<Program> program;
+
+    Session()
+    {
+        QFile table(folder.filePath(QStringLiteral("syokutou.csv")));
+        table.open(QIODevice::WriteOnly);
+        table.write("a,b,1,2,3\r\n");
+        table.close();
+        environment = std::make_unique<BenchEnvironment>(folder.path());
+        program = std::make_unique<Program>(*environment);
+        program->windows().setExitFunction([](int) {});
+    }
+    ~Session()
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// Shown and painted once, as the user would first see it.
+void showAndPaint(Program &program, const QString &name)
+{
+    program.windows().show(name);
+    QWidget *window = program.windows().find(name);
+    window->repaint();
+    QCoreApplication::processEvents();
+}
+
+void StartToMenuShown(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();
+        state.ResumeTiming();
+        auto session = std::make_unique<Session>();
+        showAndPaint(*session->program, QStringLiteral("Form2"));
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartToMenuShown)->Unit(benchmark::kMillisecond);
+
+// Form6 holds ten photographs and has no Load handler: what is timed is
+// decoding the photographs and building and painting the page.
+void FirstShowingOfTenPhotographPage(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();
+        auto session = std::make_unique<Session>();
+        state.ResumeTiming();
+        showAndPaint(*session->program, QStringLiteral("Form6"));
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstShowingOfTenPhotographPage)->Unit(benchmark::kMillisecond);
+
+long residentPeakKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+void PeakMemoryWithAllPagesOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Session session;
+        showAndPaint(*session.program, QStringLiteral("Form2"));
+        for (const PageEntry &page : pageCatalogue())
+            showAndPaint(*session.program, QString::fromUtf8(page.window));
+        state.counters["peak_resident_MiB"] = double(residentPeakKiB()) / 1024.0;
+    }
+}
+BENCHMARK(PeakMemoryWithAllPagesOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
