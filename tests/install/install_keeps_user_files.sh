@@ -12,6 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$prefix/food-tally" ] || fail "no executable installed"
 [ -f "$prefix/syokutou.csv" ] || fail "no food table installed"
 [ ! -e "$prefix/syokujikiroku.csv" ] || fail "install created a meal log"
+installed_program="$(sha256sum < "$prefix/food-tally")"
 
 printf '自分の分類,自分の料理,1,2,3\r\n' >> "$prefix/syokutou.csv"
 printf '2026/12/03,肉料理,鶏の唐揚げ, 1 , 2 , 3 \r\n' > "$prefix/syokujikiroku.csv"
@@ -24,5 +25,5 @@ printf 'old' > "$prefix/food-tally"
 
 [ "$(sha256sum < "$prefix/syokutou.csv")" = "$table_before" ] || fail "the food table was changed"
 [ "$(sha256sum < "$prefix/syokujikiroku.csv")" = "$log_before" ] || fail "the meal log was changed"
-cmp -s "$prefix/food-tally" "$build/screens/food-tally" || fail "the executable was not replaced"
+[ "$(sha256sum < "$prefix/food-tally")" = "$installed_program" ] || fail "the executable was not replaced"
 echo "1 passed, 0 failed"
