@@ -44,7 +44,9 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     button->setObjectName(name);
     button->setFont(font);
     button->setGeometry(pixels(twips));
-    button->setAutoDefault(false);
+    // Not a default button, but pressed by Enter while it has the focus,
+    // as push buttons are on Windows (Space works everywhere).
+    button->setAutoDefault(true);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
