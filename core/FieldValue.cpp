@@ -17,6 +17,14 @@ double asNumber(const FieldValue &value)
 
 } // namespace
 
+void FieldValue::setText(QStringView text)
+{
+    if (auto *held = std::get_if<QString>(&m_value))
+        held->setUnicode(text.data(), text.size());
+    else
+        m_value = text.toString();
+}
+
 QString FieldValue::toString(const QLocale &locale) const
 {
     switch (kind()) {

@@ -22,6 +22,9 @@ public:
     bool isNumber() const { return kind() == Kind::Number; }
     bool isText() const { return kind() == Kind::Text; }
 
+    // Makes the value this text, reusing the memory of the text it held.
+    void setText(QStringView text);
+
     // The stored number or text; the kind must match.
     double number() const { return std::get<double>(m_value); }
     const QString &text() const { return std::get<QString>(m_value); }

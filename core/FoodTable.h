@@ -12,12 +12,26 @@ public:
     static constexpr int FirstSlot = 0;
     static constexpr int LastSlot = 900;
 
-    static void checkSlot(int slot);
+    static void checkSlot(int slot)
+    {
+        if (slot < FirstSlot || slot > LastSlot)
+            failOutside(slot);
+    }
 
-    FieldValue &at(int slot);
-    const FieldValue &at(int slot) const;
+    FieldValue &at(int slot)
+    {
+        checkSlot(slot);
+        return m_slots[size_t(slot)];
+    }
+    const FieldValue &at(int slot) const
+    {
+        checkSlot(slot);
+        return m_slots[size_t(slot)];
+    }
 
 private:
+    [[noreturn]] static void failOutside(int slot);
+
     std::array<FieldValue, LastSlot + 1> m_slots;
 };
 

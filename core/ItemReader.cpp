@@ -5,9 +5,14 @@
 
 namespace {
 
-bool isLineEnd(QChar c)
+bool isLineEnd(char16_t c)
 {
     return c == u'\r' || c == u'\n';
+}
+
+bool isDelimiter(char16_t c)
+{
+    return c == u',' || isLineEnd(c);
 }
 
 } // namespace
@@ -15,86 +20,92 @@ bool isLineEnd(QChar c)
 ItemReader::ItemReader(QString text, QString fileLabel)
     : m_text(std::move(text))
     , m_fileLabel(std::move(fileLabel))
+    , m_at(QStringView(m_text).utf16())
+    , m_end(m_at + m_text.size())
 {
 }
 
 FieldValue ItemReader::readItem()
+{
+    FieldValue item;
+    readItem(item);
+    return item;
+}
+
+void ItemReader::readItem(FieldValue &into)
 {
     if (atEnd()) {
         throw Failure(FailureCode::InputPastEndOfFile,
                       QStringLiteral("%1（%2 行目で項目が足りません）").arg(m_fileLabel).arg(m_lastItemLine));
     }
     m_lastItemLine = m_line;
-    skipBlanks();
-    if (!atEnd() && m_text[m_position] == u'"') {
-        QString text = readQuoted();
-        skipToDelimiter();
-        consumeDelimiter();
-        return FieldValue(std::move(text));
+    while (m_at != m_end && NumberSyntax::isBlank(*m_at))
+        ++m_at;
+    if (m_at != m_end && *m_at == u'"') {
+        readQuoted(into);
+        skipPastDelimiter();
+        return;
     }
-    const QStringView raw = readUnquoted();
+    const char16_t *begin = m_at;
+    while (m_at != m_end && !isDelimiter(*m_at))
+        ++m_at;
+    const char16_t *end = m_at;
+    while (end != begin && NumberSyntax::isBlank(end[-1]))
+        --end;
     consumeDelimiter();
+
+    const QStringView raw(begin, end);
     if (raw.isEmpty())
-        return FieldValue();
-    if (const auto number = NumberSyntax::readNumber(raw))
-        return FieldValue(*number);
-    return FieldValue(raw.toString());
+        into = FieldValue();
+    else if (const auto number = NumberSyntax::readNumber(raw))
+        into = FieldValue(*number);
+    else
+        into.setText(raw);
 }
 
-void ItemReader::skipBlanks()
+void ItemReader::readQuoted(FieldValue &into)
 {
-    while (!atEnd() && NumberSyntax::isBlank(m_text[m_position]))
-        ++m_position;
-}
-
-bool ItemReader::atDelimiter() const
-{
-    const QChar c = m_text[m_position];
-    return c == u',' || isLineEnd(c);
-}
-
-QString ItemReader::readQuoted()
-{
-    ++m_position;  // the opening quote
-    QString text;
-    while (!atEnd() && !isLineEnd(m_text[m_position])) {
-        const QChar c = m_text[m_position++];
+    const char16_t *begin = ++m_at;  // past the opening quote
+    while (m_at != m_end && *m_at != u'"' && !isLineEnd(*m_at))
+        ++m_at;
+    const bool doubledQuote = m_end - m_at >= 2 && m_at[0] == u'"' && m_at[1] == u'"';
+    if (!doubledQuote) {
+        into.setText(QStringView(begin, m_at));
+        if (m_at != m_end && *m_at == u'"')
+            ++m_at;
+        return;
+    }
+    // The rare item with "" inside: built a character at a time.
+    QString text(reinterpret_cast<const QChar *>(begin), m_at - begin);
+    while (m_at != m_end && !isLineEnd(*m_at)) {
+        const char16_t c = *m_at++;
         if (c != u'"') {
-            text += c;
-        } else if (!atEnd() && m_text[m_position] == u'"') {
-            text += c;
-            ++m_position;
+            text += QChar(c);
+        } else if (m_at != m_end && *m_at == u'"') {
+            text += QChar(c);
+            ++m_at;
         } else {
             break;
         }
     }
-    return text;
+    into.setText(text);
 }
 
-QStringView ItemReader::readUnquoted()
+void ItemReader::skipPastDelimiter()
 {
-    const qsizetype begin = m_position;
-    while (!atEnd() && !atDelimiter())
-        ++m_position;
-    qsizetype end = m_position;
-    while (end > begin && NumberSyntax::isBlank(m_text[end - 1]))
-        --end;
-    return QStringView(m_text).sliced(begin, end - begin);
-}
-
-void ItemReader::skipToDelimiter()
-{
-    while (!atEnd() && !atDelimiter())
-        ++m_position;
+    while (m_at != m_end && !isDelimiter(*m_at))
+        ++m_at;
+    consumeDelimiter();
 }
 
 void ItemReader::consumeDelimiter()
 {
-    if (atEnd())
+    if (m_at == m_end)
         return;
-    const QChar c = m_text[m_position++];
-    if (c == u'\r' && !atEnd() && m_text[m_position] == u'\n')
-        ++m_position;
-    if (isLineEnd(c))
-        ++m_line;
+    const char16_t c = *m_at++;
+    if (!isLineEnd(c))
+        return;
+    if (c == u'\r' && m_at != m_end && *m_at == u'\n')
+        ++m_at;
+    ++m_line;
 }

@@ -20,12 +20,16 @@ class ItemReader final
 public:
     // fileLabel names the file in failure details.
     ItemReader(QString text, QString fileLabel);
+    ItemReader(const ItemReader &) = delete;
+    ItemReader &operator=(const ItemReader &) = delete;
 
     // True once every character has been consumed.
-    bool atEnd() const { return m_position >= m_text.size(); }
+    bool atEnd() const { return m_at == m_end; }
 
-    // Fails with "input past end of file" when called at the end.
+    // Fails with "input past end of file" when called at the end. The
+    // second form stores into an existing value, reusing its text's memory.
     FieldValue readItem();
+    void readItem(FieldValue &into);
 
     // The line (from 1) where the next item starts.
     int line() const { return m_line; }
@@ -33,16 +37,14 @@ public:
     int lastItemLine() const { return m_lastItemLine; }
 
 private:
-    void skipBlanks();
-    QString readQuoted();
-    QStringView readUnquoted();
-    void skipToDelimiter();
+    void readQuoted(FieldValue &into);
+    void skipPastDelimiter();
     void consumeDelimiter();
-    bool atDelimiter() const;
 
     QString m_text;
     QString m_fileLabel;
-    qsizetype m_position = 0;
+    const char16_t *m_at;
+    const char16_t *m_end;
     int m_line = 1;
     int m_lastItemLine = 1;
 };

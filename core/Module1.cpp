@@ -46,12 +46,28 @@ void Module1::LoadFoodTable()
                               .arg(FoodTable::LastSlot));
         }
         for (int column = 0; column < FoodTable::ColumnCount; ++column)
-            m_foodTable.column(column).at(slot) = reader.readItem();
+            reader.readItem(m_foodTable.column(column).at(slot));
         m_foodCursor = slot + 1;
     }
     m_foodCount = m_foodCursor;
     m_totalsWindow.showTotalsWindow();
 }
+
+namespace {
+
+// The name's first dishName.size() characters equal dishName, code for
+// code. The first character is compared here, so that most rows of a scan
+// are passed over without a call into the string library.
+bool startsWithDish(const QString &name, const QString &dishName)
+{
+    if (name.size() < dishName.size())
+        return false;
+    if (dishName.isEmpty())
+        return true;
+    return name.front() == dishName.front() && name.startsWith(dishName);
+}
+
+} // namespace
 
 void Module1::SelectDish(const QString &dishName)
 {
@@ -64,8 +80,8 @@ void Module1::SelectDish(const QString &dishName)
     for (int slot = FoodTable::FirstSlot; slot <= lastSlot; ++slot) {
         m_foodCursor = slot;
         const FieldValue &name = m_foodTable.FoodName().at(slot);
-        const bool matches = name.isText() ? name.text().startsWith(dishName)
-                                           : name.toString(locale).startsWith(dishName);
+        const bool matches = name.isText() ? startsWithDish(name.text(), dishName)
+                                           : startsWithDish(name.toString(locale), dishName);
         if (matches)
             countRow(slot);
     }

@@ -14,6 +14,9 @@ namespace NumberSyntax {
 
 std::optional<double> readNumber(QStringView text);
 
-bool isBlank(QChar c);
+inline bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 } // namespace NumberSyntax

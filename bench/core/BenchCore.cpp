@@ -1,0 +1,196 @@
+// Speed of the tally core against the floor set by the file system:
+// - LoadFoodTable of 900 Shift-JIS records against merely reading the file
+//   and decoding it (counter ratio, to stay within 3);
+// - SelectDish over 900 rows with no match (counter us_per_pick, under 20);
+// - SelectDish with one match, whose cost is the log append, against a bare
+//   open, append, fsync and close of the same bytes (ratio, within 1.2).
+// Both sides of a ratio are timed in the same iterations, alternating.
+#include "MealLogLine.h"
+#include "Module1.h"
+#include "ProgramEnvironment.h"
+#include "TextCodec.h"
+#include "TotalsWindowPort.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class BenchEnvironment final : public ProgramEnvironment
+{
+public:
+    explicit BenchEnvironment(QString folder) : m_folder(std::move(folder)) {}
+    QString programFolder() const override { return m_folder; }
+    QDate currentDate() const override { return QDate(2026, 12, 3); }
+
+private:
+    QString m_folder;
+};
+
+class SilentTotalsWindow final : public TotalsWindowPort
+{
+public:
+    void addItem(List, const QString &line) override { benchmark::DoNotOptimize(line.size()); }
+    void showTotalsWindow() override {}
+};
+
+// A program folder with a food table of 900 records shaped like real ones.
+class BenchFolder
+{
+public:
+    BenchFolder()
+    {
+        const QStringList classes{QStringLiteral("肉料理"),       QStringLiteral("魚介料理"),
+                                  QStringLiteral("野菜いも料理"), QStringLiteral("魚介類練り製品・魚卵"),
+                                  QStringLiteral("ごはん・パン類の主食"), QStringLiteral("アルコール飲料"),
+                                  QStringLiteral("低糖質食品・パン・菓子類")};
+        QString table;
+        for (int i = 1; i <= 900; ++i) {
+            table += QStringLiteral("%1,ハンバーグ定食%2,%3.5,1.2,%4\r\n")
+                         .arg(classes[(i - 1) * classes.size() / 900])
+                         .arg(i, 3, 10, QChar(u'0'))
+                         .arg(i % 90)
+                         .arg(200 + i);
+        }
+        QFile file(foodTablePath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(*TextCodec::encodeShiftJis(table)) < 0)
+            qFatal("cannot write the food table");
+    }
+
+    QString foodTablePath() const { return m_folder.filePath(QStringLiteral("syokutou.csv")); }
+    QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir m_folder;
+    BenchEnvironment environment{m_folder.path()};
+    SilentTotalsWindow window;
+    Module1 module{environment, window};
+};
+
+double seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+template<typename Work>
+Clock::duration timed(Work work)
+{
+    const auto start = Clock::now();
+    work();
+    return Clock::now() - start;
+}
+
+void readAndDecode(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the food table");
+    QStringDecoder decoder(TextCodec::ShiftJisName);
+    const QString text = decoder.decode(file.readAll());
+    benchmark::DoNotOptimize(text.size());
+}
+
+void bareAppend(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fsync(fd) != 0)
+        qFatal("bare append failed");
+    ::close(fd);
+}
+
+void LoadFoodTable(benchmark::State &state)
+{
+    BenchFolder folder;
+    Clock::duration load{};
+    Clock::duration baseline{};
+    for (auto _ : state) {
+        baseline += timed([&] { readAndDecode(folder.foodTablePath()); });
+        load += timed([&] { folder.module.LoadFoodTable(); });
+    }
+    const double iterations = double(state.iterations());
+    state.counters["load_us"] = seconds(load) / iterations * 1e6;
+    state.counters["read_decode_us"] = seconds(baseline) / iterations * 1e6;
+    state.counters["ratio"] = seconds(load) / seconds(baseline);
+    state.counters["ratio_limit"] = 3;
+}
+BENCHMARK(LoadFoodTable)->Unit(benchmark::kMicrosecond);
+
+// The first load of a run, into a table that holds no texts yet.
+void LoadFoodTableFirstTime(benchmark::State &state)
+{
+    BenchFolder folder;
+    Clock::duration load{};
+    Clock::duration baseline{};
+    for (auto _ : state) {
+        baseline += timed([&] { readAndDecode(folder.foodTablePath()); });
+        auto fresh = std::make_unique<Module1>(folder.environment, folder.window);
+        load += timed([&] { fresh->LoadFoodTable(); });
+    }
+    const double iterations = double(state.iterations());
+    state.counters["load_us"] = seconds(load) / iterations * 1e6;
+    state.counters["read_decode_us"] = seconds(baseline) / iterations * 1e6;
+    state.counters["ratio"] = seconds(load) / seconds(baseline);
+    state.counters["ratio_limit"] = 3;
+}
+BENCHMARK(LoadFoodTableFirstTime)->Unit(benchmark::kMicrosecond);
+
+void SelectDishNoMatch(benchmark::State &state)
+{
+    BenchFolder folder;
+    folder.module.LoadFoodTable();
+    const QString dish = QStringLiteral("該当なしの料理");
+    Clock::duration total{};
+    for (auto _ : state)
+        total += timed([&] { folder.module.SelectDish(dish); });
+    state.counters["us_per_pick"] = seconds(total) / double(state.iterations()) * 1e6;
+    state.counters["us_limit"] = 20;
+}
+BENCHMARK(SelectDishNoMatch)->Unit(benchmark::kMicrosecond);
+
+void SelectDishOneMatch(benchmark::State &state)
+{
+    BenchFolder folder;
+    folder.module.LoadFoodTable();
+    const QString dish = QStringLiteral("ハンバーグ定食450");
+    const QByteArray barePath = QFile::encodeName(folder.path("bare.csv"));
+    const QString date = MealLogLine::dateText(folder.environment.currentDate());
+    const QByteArray line = *TextCodec::encodeShiftJis(
+        MealLogLine::compose(date, folder.module.foodTable(), 450) + QStringLiteral("\r\n"));
+    Clock::duration select{};
+    Clock::duration bare{};
+    bool selectFirst = true;
+    for (auto _ : state) {
+        if (selectFirst) {
+            select += timed([&] { folder.module.SelectDish(dish); });
+            bare += timed([&] { bareAppend(barePath, line); });
+        } else {
+            bare += timed([&] { bareAppend(barePath, line); });
+            select += timed([&] { folder.module.SelectDish(dish); });
+        }
+        selectFirst = !selectFirst;
+    }
+    QFile log(folder.path("syokujikiroku.csv"));
+    if (!log.open(QIODevice::ReadOnly) || !log.readAll().startsWith(line))
+        state.SkipWithError("the meal log does not hold the expected line");
+    const double iterations = double(state.iterations());
+    state.counters["pick_us"] = seconds(select) / iterations * 1e6;
+    state.counters["bare_append_us"] = seconds(bare) / iterations * 1e6;
+    state.counters["ratio"] = seconds(select) / seconds(bare);
+    state.counters["ratio_limit"] = 1.2;
+}
+BENCHMARK(SelectDishOneMatch)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();
