@@ -1,5 +1,6 @@
 #include "CategoryPage.h"
 
+#include "CaptionLayout.h"
 #include "Controls.h"
 #include "DishCatalogue.h"
 #include "Handler.h"
@@ -22,10 +23,9 @@ QRect twipRect(const TwipRect &rect)
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
-// Captions are one line, 255 twips high and as wide as their text, just
-// below their photograph.
+// Captions are one line, 255 twips high and as wide as their text.
 constexpr int CaptionHeightTwips = 255;
-constexpr int CaptionGapTwips = 30;
+constexpr int CaptionPadding = 4;
 
 }
 
@@ -41,8 +41,9 @@ CategoryPage::CategoryPage(const PageEntry &page, WindowRegistry &windows, Modul
         setBackgroundPicture(QPixmap(QString::fromUtf8(page.background)));
 
     addHeading();
-    addDishes();
+    addPhotographs();
     addButtons();
+    addCaptions();
 
     QStringList tabOrder;
     for (const char *control : page.tabChain())
@@ -67,12 +68,9 @@ void CategoryPage::addHeading()
                     ScreenFonts::gothic(ScreenFonts::Size::Large));
 }
 
-void CategoryPage::addDishes()
+void CategoryPage::addPhotographs()
 {
-    const QFont captionFont = ScreenFonts::gothic(ScreenFonts::Size::Small);
-    const QFontMetrics metrics(captionFont);
-    int index = 0;
-    for (const DishEntry *dish : dishesOnPage(QString::fromUtf8(m_page.window))) {
+    for (const DishEntry *dish : dishesOnPage(name())) {
         const QRect box = twipRect(dish->box);
         auto *picture = new PictureBox(QPixmap(QString::fromUtf8(dish->photo)), this);
         picture->setObjectName(QString::fromUtf8(dish->pictureBox));
@@ -85,10 +83,27 @@ void CategoryPage::addDishes()
         connect(picture, &PictureBox::clicked, picture, [this, dishName] {
             Handler::run(m_windows, [this, &dishName] { m_module.SelectDish(dishName); });
         });
+    }
+}
 
-        const int captionWidth = (metrics.horizontalAdvance(caption) + 4) * TwipsPerPixel;
-        const QRect captionRect(box.left(), box.top() + box.height() + CaptionGapTwips, captionWidth, CaptionHeightTwips);
-        Controls::arrayLabel(this, QStringLiteral("Label2"), index++, caption, captionRect, captionFont);
+// After every other control, so that each caption can keep clear of them.
+void CategoryPage::addCaptions()
+{
+    const QFont font = ScreenFonts::gothic(ScreenFonts::Size::Small);
+    const QFontMetrics metrics(font);
+    QList<QRect> occupied;
+    for (const QWidget *control : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        occupied << control->geometry();
+
+    int index = 0;
+    for (const DishEntry *dish : dishesOnPage(name())) {
+        const QString caption = QString::fromUtf8(dish->caption);
+        const QSize size(metrics.horizontalAdvance(caption) + CaptionPadding, twipsToPixels(CaptionHeightTwips));
+        const QRect photograph = findChild<QWidget *>(QString::fromUtf8(dish->pictureBox))->geometry();
+        const QRect where = CaptionLayout::place(photograph, size, occupied, rect());
+        QLabel *label = Controls::arrayLabel(this, QStringLiteral("Label2"), index++, caption, QRect(), font);
+        label->setGeometry(where);
+        occupied << where;
     }
 }
 

@@ -21,8 +21,9 @@ public:
 
 private:
     void addHeading();
-    void addDishes();
+    void addPhotographs();
     void addButtons();
+    void addCaptions();
 
     const PageEntry &m_page;
     WindowRegistry &m_windows;

@@ -5,6 +5,7 @@ add_library(screens STATIC
     MainMenu.h MainMenu.cpp
     TotalsWindow.h TotalsWindow.cpp
     CategoryPage.h CategoryPage.cpp
+    CaptionLayout.h CaptionLayout.cpp
 )
 target_include_directories(screens PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(screens PUBLIC platform_ui platform_io core catalogue)

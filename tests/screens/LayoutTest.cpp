@@ -70,6 +70,17 @@ TEST_P(PageLayoutTest, PageMatchesItsRows)
             << "caption cut off: " << dish.caption;
     }
 
+    // No caption hides behind, or covers, another control.
+    for (QLabel *caption : labels) {
+        for (const QWidget *other : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == caption)
+                continue;
+            EXPECT_FALSE(caption->geometry().intersects(other->geometry()))
+                << caption->text().toStdString() << " covers " << other->objectName().toStdString();
+        }
+        EXPECT_TRUE(window.rect().contains(caption->geometry())) << caption->text().toStdString();
+    }
+
     for (const PageButton &entry : page.buttonRow()) {
         auto *button = window.findChild<QPushButton *>(QString::fromUtf8(entry.control));
         ASSERT_NE(button, nullptr) << entry.control;
