@@ -7,13 +7,18 @@ import { drawVessel } from './vessels.mjs';
 import { drawDrink } from './drinks.mjs';
 
 // Colour changes for emoji that need to look cooked, fried or pickled.
+// Each tint maps the brightness of the emoji onto a colour ramp, so a blue
+// fish turns into a grilled or simmered one.
+function sepia([r, g, b], [ar, ag, ab] = [0, 0, 0]) {
+  const row = (k, add) => `${0.3 * k} ${0.59 * k} ${0.11 * k} 0 ${add}`;
+  return `${row(r, ar)}  ${row(g, ag)}  ${row(b, ab)}  0 0 0 1 0`;
+}
+
 const TINTS = {
-  grill: '0.55 0.35 0.1 0 0.08  0.35 0.45 0.1 0 0.02  0.15 0.2 0.2 0 0  0 0 0 1 0',
-  fried: '0.6 0.4 0.1 0 0.12  0.4 0.45 0.1 0 0.05  0.1 0.15 0.1 0 0  0 0 0 1 0',
-  simmered: '0.5 0.35 0.1 0 0.02  0.3 0.35 0.1 0 0  0.12 0.15 0.12 0 0  0 0 0 1 0',
-  pale: '0.6 0.3 0.1 0 0.15  0.25 0.6 0.1 0 0.15  0.2 0.2 0.5 0 0.15  0 0 0 1 0',
-  white: '0.3 0.3 0.3 0 0.45  0.3 0.3 0.3 0 0.44  0.3 0.3 0.3 0 0.4  0 0 0 1 0',
-  red: '1 0.2 0 0 0.1  0.1 0.35 0 0 0  0.1 0.1 0.3 0 0  0 0 0 1 0',
+  grill: sepia([1.0, 0.82, 0.6], [0.08, 0.04, 0.0]),
+  fried: sepia([1.15, 0.78, 0.38], [0.12, 0.05, 0.0]),
+  simmered: sepia([0.95, 0.6, 0.32], [0.04, 0.0, 0.0]),
+  pale: sepia([0.9, 0.8, 0.65], [0.18, 0.16, 0.12]),
 };
 
 function tintFilter(ids, tint) {
@@ -82,7 +87,9 @@ export function composeDish(W, H, art, look) {
   if (art.drink) {
     svg += drawDrink(W, H, art.drink, ids);
   } else {
-    const palette = ['plate', 'board', 'skillet', 'basket', 'foil', 'none'].includes(art.vessel.kind) ? look.plate : look.bowl;
+    const kind = art.vessel.kind;
+    // Boards, baskets and iron plates keep their own material colours.
+    const palette = kind === 'plate' || kind === 'foil' ? look.plate : ['board', 'basket', 'skillet', 'none'].includes(kind) ? {} : look.bowl;
     const vessel = drawVessel(W, H, { ...palette, ...art.vessel }, rand, ids);
     svg += vessel.back;
     box = vessel.box;

@@ -64,28 +64,36 @@ function lump(p, rand, ids) {
   return { w, h, svg: fill.def + clipped(ids, d, inner) };
 }
 
-// Breaded cutlet cut in slices (tonkatsu, chicken cutlet on rice).
+// Breaded cutlet cut in slices (tonkatsu, chicken cutlet on rice): each
+// slice shows its pale cut face along the top edge.
 function cutlet(p, rand, ids) {
   const slices = p.slices ?? 5;
-  const sw = 34;
-  const gap = 3;
-  const h = p.h ?? 56;
+  const sw = 30;
+  const gap = 2.5;
+  const h = p.h ?? 64;
   const w = slices * sw + (slices - 1) * gap;
   const base = p.c ?? '#c8802c';
-  const fill = roundFill(ids, base, { light: 0.3, dark: -0.35 });
+  const meat = p.meat ?? '#f4e8d2';
+  const fill = roundFill(ids, base, { light: 0.25, dark: -0.35 });
   let out = fill.def;
   for (let i = 0; i < slices; i += 1) {
     const x = i * (sw + gap);
-    const lift = Math.sin((i / Math.max(1, slices - 1)) * Math.PI) * 4;
-    const y = 6 - lift;
-    const d = roundedRectPath(x, y, sw, h - 8, i === 0 || i === slices - 1 ? 12 : 5);
+    const lift = Math.sin((i / Math.max(1, slices - 1)) * Math.PI) * 3;
+    const y = 4 - lift + (i % 2) * 1.5;
+    const bodyH = h - 8;
+    const r0 = i === 0 ? 12 : 4;
+    const r1 = i === slices - 1 ? 12 : 4;
+    const d = `M${n(x + r0)} ${n(y)}H${n(x + sw - r1)}Q${n(x + sw)} ${n(y)} ${n(x + sw)} ${n(y + r1)}V${n(y + bodyH - r1)}Q${n(x + sw)} ${n(y + bodyH)} ${n(x + sw - r1)} ${n(y + bodyH)}H${n(x + r0)}Q${n(x)} ${n(y + bodyH)} ${n(x)} ${n(y + bodyH - r0)}V${n(y + r0)}Q${n(x)} ${n(y)} ${n(x + r0)} ${n(y)}Z`;
     let inner = `<rect x="${x}" y="0" width="${sw}" height="${h}" fill="url(#${fill.id})"/>`;
-    inner += specks(rand, x + sw / 2, y + (h - 8) / 2, sw / 2, (h - 8) / 2, 22, [shade(base, 0.4), shade(base, -0.3)], 1.6, 0.9);
-    if (i > 0) inner += `<rect x="${x}" y="${n(y)}" width="5" height="${h}" fill="${p.meat ?? '#f3e6cf'}"/><rect x="${x + 4}" y="${n(y)}" width="2" height="${h}" fill="${shade(p.meat ?? '#f3e6cf', -0.15)}"/>`;
+    inner += specks(rand, x + sw / 2, y + bodyH / 2, sw / 2, bodyH / 2, 26, [shade(base, 0.45), shade(base, -0.35), shade(base, 0.2)], 1.8, 0.95);
+    // the cut face: meat framed by a thin band of crumb
+    inner += `<rect x="${n(x + 2.5)}" y="${n(y + 3)}" width="${n(sw - 5)}" height="${n(bodyH * 0.34)}" rx="3" fill="${meat}"/>`;
+    inner += `<rect x="${n(x + 2.5)}" y="${n(y + 3 + bodyH * 0.22)}" width="${n(sw - 5)}" height="${n(bodyH * 0.12)}" rx="2" fill="${shade(meat, -0.1)}"/>`;
+    if (p.fat !== false) inner += `<rect x="${n(x + 2.5)}" y="${n(y + 3)}" width="${n(sw - 5)}" height="${n(bodyH * 0.07)}" rx="2" fill="#fbf8f0"/>`;
     out += clipped(ids, d, inner);
   }
   if (p.sauce) {
-    out += `<path d="M4 ${n(h * 0.35)}C${n(w * 0.3)} ${n(h * 0.15)} ${n(w * 0.6)} ${n(h * 0.5)} ${n(w - 4)} ${n(h * 0.3)}" fill="none" stroke="${p.sauce}" stroke-width="${n(h * 0.16)}" stroke-linecap="round" opacity="0.9"/>`;
+    out += `<path d="M4 ${n(h * 0.62)}C${n(w * 0.3)} ${n(h * 0.45)} ${n(w * 0.6)} ${n(h * 0.8)} ${n(w - 4)} ${n(h * 0.58)}" fill="none" stroke="${p.sauce}" stroke-width="${n(h * 0.14)}" stroke-linecap="round" opacity="0.9"/>`;
   }
   return { w, h, svg: out };
 }
@@ -111,7 +119,29 @@ function fillet(p, rand, ids) {
   const w = p.w ?? 140;
   const h = p.h ?? 70;
   const flesh = p.c ?? '#f0a070';
-  const d = `M${n(w * 0.04)} ${n(h * 0.55)}C${n(w * 0.05)} ${n(h * 0.1)} ${n(w * 0.55)} ${n(h * 0.02)} ${n(w * 0.96)} ${n(h * 0.25)}C${n(w * 1.0)} ${n(h * 0.6)} ${n(w * 0.8)} ${n(h * 0.98)} ${n(w * 0.4)} ${n(h * 0.96)}C${n(w * 0.15)} ${n(h * 0.95)} ${n(w * 0.03)} ${n(h * 0.8)} ${n(w * 0.04)} ${n(h * 0.55)}Z`;
+  let d;
+  if (p.wavy) {
+    // a thin slice of meat: gently rippled long edges
+    const steps = 6;
+    const top = (i) => [w * (0.05 + (0.9 * i) / steps), h * (0.14 + (i % 2 ? 0.09 : 0))];
+    const bottom = (i) => [w * (0.05 + (0.9 * i) / steps), h * (0.88 - (i % 2 ? 0.08 : 0))];
+    d = `M${n(w * 0.05)} ${n(h * 0.14)}`;
+    for (let i = 1; i <= steps; i += 1) {
+      const [x, y] = top(i);
+      const [px] = top(i - 1);
+      d += `Q${n((px + x) / 2)} ${n(y + (i % 2 ? 0.1 : -0.1) * h)} ${n(x)} ${n(y)}`;
+    }
+    d += `Q${n(w)} ${n(h * 0.5)} ${n(w * 0.95)} ${n(h * 0.88)}`;
+    for (let i = steps - 1; i >= 0; i -= 1) {
+      const [x, y] = bottom(i);
+      const [px] = bottom(i + 1);
+      d += `Q${n((px + x) / 2)} ${n(y + (i % 2 ? -0.1 : 0.1) * h)} ${n(x)} ${n(y)}`;
+    }
+    d += `Q0 ${n(h * 0.5)} ${n(w * 0.05)} ${n(h * 0.14)}Z`;
+  } else {
+    // a fish fillet: thick at the head end, tapering to the tail
+    d = `M${n(w * 0.03)} ${n(h * 0.5)}C${n(w * 0.03)} ${n(h * 0.08)} ${n(w * 0.45)} ${n(h * 0.02)} ${n(w * 0.8)} ${n(h * 0.2)}Q${n(w * 0.97)} ${n(h * 0.3)} ${n(w * 0.98)} ${n(h * 0.5)}Q${n(w * 0.97)} ${n(h * 0.75)} ${n(w * 0.78)} ${n(h * 0.86)}C${n(w * 0.5)} ${n(h * 0.99)} ${n(w * 0.1)} ${n(h * 0.98)} ${n(w * 0.03)} ${n(h * 0.5)}Z`;
+  }
   const fill = roundFill(ids, flesh, { light: 0.25, dark: -0.25 });
   let inner = `<rect width="${w}" height="${h}" fill="url(#${fill.id})"/>`;
   if (p.stripes) {
@@ -130,12 +160,13 @@ function fillet(p, rand, ids) {
   if (p.flakes) {
     for (let i = 1; i <= p.flakes; i += 1) {
       const x = (w * i) / (p.flakes + 1);
-      inner += `<path d="M${n(x + w * 0.06)} ${n(h * 0.08)}Q${n(x - w * 0.06)} ${n(h * 0.5)} ${n(x + w * 0.04)} ${n(h * 0.95)}" fill="none" stroke="${shade(flesh, -0.18)}" stroke-width="${n(w * 0.008)}" opacity="0.7"/>`;
+      inner += `<path d="M${n(x + w * 0.06)} ${n(h * 0.08)}Q${n(x - w * 0.06)} ${n(h * 0.5)} ${n(x + w * 0.04)} ${n(h * 0.95)}" fill="none" stroke="${shade(flesh, -0.1)}" stroke-width="${n(w * 0.01)}" opacity="0.6"/>`;
     }
   }
   if (p.crumbs) inner += specks(rand, w / 2, h / 2, w / 2, h / 2, p.crumbs, [shade(flesh, 0.3), shade(flesh, -0.25)], w * 0.012, 0.9);
   if (p.herbs) inner += specks(rand, w / 2, h / 2, w * 0.45, h * 0.4, p.herbs, ['#3d7a2a', '#5a9a34'], w * 0.015);
   if (p.glaze) inner += `<path d="${blobPath(rand, w * 0.5, h * 0.5, w * 0.42, h * 0.36)}" fill="${p.glaze}" opacity="0.55"/>`;
+  if (p.fatEdge) inner += `<path d="M0 ${n(h * 0.2)}Q${n(w * 0.25)} ${n(h * 0.05)} ${n(w * 0.5)} ${n(h * 0.2)}T${w} ${n(h * 0.2)}L${w} 0L0 0Z" fill="${p.fatEdge}" opacity="0.9"/>`;
   inner += `<ellipse cx="${n(w * 0.38)}" cy="${n(h * 0.32)}" rx="${n(w * 0.2)}" ry="${n(h * 0.08)}" fill="#fff" opacity="${p.gloss ?? 0.25}"/>`;
   const edge = `<path d="${d}" fill="none" stroke="${shade(flesh, -0.3)}" stroke-width="${n(w * 0.01)}" opacity="0.6"/>`;
   return { w, h, svg: fill.def + clipped(ids, d, inner) + edge };
@@ -311,7 +342,8 @@ function wedge(p, rand, ids) {
   const d = `M4 ${n(h * 0.75)}Q${n(w * 0.1)} ${n(h * 0.1)} ${n(w * 0.55)} 4Q${n(w * 0.95)} ${n(h * 0.05)} ${n(w - 3)} ${n(h * 0.55)}Q${n(w * 0.6)} ${n(h - 2)} 4 ${n(h * 0.75)}Z`;
   const fill = roundFill(ids, flesh, { light: 0.3, dark: -0.25 });
   let inner = `<rect width="${w}" height="${h}" fill="url(#${fill.id})"/>`;
-  inner += `<path d="M0 ${n(h * 0.78)}Q${n(w * 0.6)} ${n(h * 1.05)} ${w} ${n(h * 0.55)}L${w} ${h}L0 ${h}Z" fill="${skin}"/>`;
+  inner += `<path d="M0 ${n(h * 0.6)}Q${n(w * 0.55)} ${n(h * 0.86)} ${w} ${n(h * 0.4)}L${w} ${h}L0 ${h}Z" fill="${skin}"/>`;
+  inner += `<path d="M0 ${n(h * 0.6)}Q${n(w * 0.55)} ${n(h * 0.86)} ${w} ${n(h * 0.4)}" fill="none" stroke="${shade(skin, 0.3)}" stroke-width="${n(h * 0.04)}"/>`;
   if (p.comb) for (let i = 1; i < 6; i += 1) inner += `<path d="M${n((w * i) / 6)} ${n(h * 0.15)}L${n((w * i) / 6 + 4)} ${n(h * 0.75)}" stroke="${shade(flesh, -0.2)}" stroke-width="1.2"/>`;
   if (p.seeds) inner += specks(rand, w / 2, h * 0.4, w * 0.35, h * 0.25, p.seeds, ['#1a1410'], 1.2);
   inner += `<ellipse cx="${n(w * 0.45)}" cy="${n(h * 0.3)}" rx="${n(w * 0.2)}" ry="${n(h * 0.1)}" fill="#fff" opacity="${p.gloss ?? 0.3}"/>`;

@@ -99,7 +99,8 @@ function plate(W, H, v, rand, ids) {
     const pw = W * 0.97 * scale;
     const ph = v.shape === 'long' ? Math.min(H * 0.7, pw * 0.42) : Math.min(H * 0.86, pw * 0.66);
     const x0 = (W - pw) / 2;
-    const y0 = H - ph - m;
+    // Sit a little below the middle, so that food standing on the plate has room.
+    const y0 = Math.min(H - ph - m, (H - ph) * 0.7);
     const inset = pw * 0.05;
     back = `<defs>${body}${well}</defs>` + shadow(ids, W / 2, y0 + ph / 2, pw / 2, ph / 2);
     back += `<path d="${roundedRectPath(x0, y0 + 3, pw, ph, ph * 0.12)}" fill="${shade(c, -0.3)}"/>`;
@@ -213,7 +214,9 @@ function bowl(W, H, v, rand, ids) {
   }
   front += `<path d="M${n(cx - rx)} ${n(rimY)}A${n(rx)} ${n(ry)} 0 0 0 ${n(cx + rx)} ${n(rimY)}" stroke="${v.lip ?? shade(c, 0.35)}" stroke-width="${n(Math.max(1.2, rx * 0.025))}" fill="none"/>`;
   front += `<path d="M${n(cx - rx * 0.7)} ${n(rimY + ry * 0.9)}Q${n(cx - rx * 0.85)} ${n(rimY + d * 0.5)} ${n(cx - rx * 0.6)} ${n(rimY + d * 0.85)}" stroke="#fff" stroke-width="${n(Math.max(1, rx * 0.03))}" fill="none" opacity="${kind === 'glassbowl' ? 0 : 0.25}" stroke-linecap="round"/>`;
-  return { back, front, box: { x: cx - rx * 0.92, y: m, w: rx * 1.84, h: rimY + ry * 0.55 - m }, rest: rimY - ry * 0.1 };
+  // Pieces in a broth sink in; a heap on rice or a salad stands on top.
+  const rest = v.surface && ['bowl', 'pot', 'soup', 'stonebowl', 'donburi'].includes(kind) ? rimY + ry * 0.12 : rimY - ry * 0.1;
+  return { back, front, box: { x: cx - rx * 0.92, y: m, w: rx * 1.84, h: rimY + ry * 0.55 - m }, rest };
 }
 
 // A cast-iron plate on a wooden board: hamburg steak, sizzling dishes.
