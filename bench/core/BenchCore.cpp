@@ -145,18 +145,21 @@ void LoadFoodTableFirstTime(benchmark::State &state)
 }
 BENCHMARK(LoadFoodTableFirstTime)->Unit(benchmark::kMicrosecond);
 
-void SelectDishNoMatch(benchmark::State &state)
+// Two misses: one that differs from every name at its first character, and
+// the worst kind, which shares all but its last character with every name.
+void SelectDishNoMatch(benchmark::State &state, const char *dishName)
 {
     BenchFolder folder;
     folder.module.LoadFoodTable();
-    const QString dish = QStringLiteral("該当なしの料理");
+    const QString dish = QString::fromUtf8(dishName);
     Clock::duration total{};
     for (auto _ : state)
         total += timed([&] { folder.module.SelectDish(dish); });
     state.counters["us_per_pick"] = seconds(total) / double(state.iterations()) * 1e6;
     state.counters["us_limit"] = 20;
 }
-BENCHMARK(SelectDishNoMatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelectDishNoMatch, other_name, "該当なしの料理")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelectDishNoMatch, shared_prefix, "ハンバーグ定食999")->Unit(benchmark::kMicrosecond);
 
 void SelectDishOneMatch(benchmark::State &state)
 {

@@ -101,6 +101,16 @@ TEST_F(SelectDish, FirstTextRowKeepsItsKindUntilASecondRowArrives)
     EXPECT_EQ(mealLogLines(), QStringList{QStringLiteral("2026/12/03,主食,パン,40,1,260")});
 }
 
+TEST_F(SelectDish, ReloadLeavesATotalThatCameFromATextCell)
+{
+    loadFoodTable({QStringLiteral("主食,パン,\"40\",1,\"260\"")});
+    module.SelectDish(QStringLiteral("パン"));
+    loadFoodTable({QStringLiteral("主食,パン,\"55\",1,\"999\"")});
+    EXPECT_EQ(module.TotalSugar(), text("40"));
+    EXPECT_EQ(module.TotalKcal(), text("260"));
+    EXPECT_EQ(module.foodTable().FoodSugar().at(1), text("55"));
+}
+
 TEST_F(SelectDish, TextThatIsNotANumberStopsTheClickAfterTheRowsBeforeIt)
 {
     loadFoodTable({QStringLiteral("肉料理,焼肉,5,1,100"), QStringLiteral("肉料理,焼肉丼,少々,2,400"),
