@@ -55,13 +55,12 @@ TEST(NumberSyntax, EveryDecimalReadsAsTheCorrectlyRoundedDouble)
         return text;
     };
     for (int i = 0; i < 20000; ++i) {
-        std::string text = digits(1 + int(random() % 10));
+        std::string text = random() % 4 == 0 ? "-" : "";
+        text += digits(1 + int(random() % 10));
         if (random() % 3 != 0)
             text += '.' + digits(1 + int(random() % 12));
         if (random() % 8 == 0)
             text += 'e' + std::to_string(int(random() % 40) - 20);
-        if (random() % 4 == 0)
-            text.insert(0, "-");
         double expected = 0;
         std::from_chars(text.data(), text.data() + text.size(), expected);
         ASSERT_EQ(NumberSyntax::readNumber(QString::fromStdString(text)), expected) << text;
