@@ -420,7 +420,25 @@ function leaf(p, rand, ids) {
   return { w, h, svg: out };
 }
 
-// A ribbed fan: clams in their shell and madeleines.
+// An opened clam seen from above: a ribbed half shell holding its meat.
+function clam(p, rand, ids) {
+  const w = p.w ?? 80;
+  const h = p.h ?? 56;
+  const c = p.c ?? '#c8b090';
+  const fill = roundFill(ids, c, { light: 0.25, dark: -0.35 });
+  const d = `M${n(w * 0.5)} ${n(h * 0.04)}C${n(w * 0.98)} ${n(h * 0.02)} ${n(w * 1.02)} ${n(h * 0.9)} ${n(w * 0.5)} ${n(h * 0.97)}C${n(-w * 0.02)} ${n(h * 0.9)} ${n(w * 0.02)} ${n(h * 0.02)} ${n(w * 0.5)} ${n(h * 0.04)}Z`;
+  let inner = `<rect width="${w}" height="${h}" fill="url(#${fill.id})"/>`;
+  for (let i = 0; i < 7; i += 1) {
+    const r = 0.2 + i * 0.12;
+    inner += `<ellipse cx="${n(w * 0.5)}" cy="${n(h * 0.08)}" rx="${n(w * r)}" ry="${n(h * r * 1.1)}" fill="none" stroke="${shade(c, i % 2 ? -0.3 : 0.2)}" stroke-width="${n(w * 0.03)}" opacity="0.6"/>`;
+  }
+  inner += `<ellipse cx="${n(w * 0.5)}" cy="${n(h * 0.55)}" rx="${n(w * 0.36)}" ry="${n(h * 0.32)}" fill="${p.inner ?? '#f2d2b0'}"/>`;
+  inner += `<ellipse cx="${n(w * 0.5)}" cy="${n(h * 0.62)}" rx="${n(w * 0.2)}" ry="${n(h * 0.15)}" fill="${shade(p.inner ?? '#f2d2b0', -0.15)}"/>`;
+  inner += `<ellipse cx="${n(w * 0.42)}" cy="${n(h * 0.45)}" rx="${n(w * 0.1)}" ry="${n(h * 0.05)}" fill="#fff" opacity="0.45"/>`;
+  return { w, h, svg: fill.def + clipped(ids, d, inner) + `<path d="${d}" fill="none" stroke="${shade(c, -0.45)}" stroke-width="${n(w * 0.03)}"/>` };
+}
+
+// A ribbed fan: madeleines and scallop shells.
 function shell(p, rand, ids) {
   const w = p.w ?? 80;
   const h = p.h ?? 64;
@@ -601,6 +619,7 @@ export const shapes = {
   bits,
   leaf,
   shell,
+  clam,
   rings,
   kamaboko,
   omelette,
