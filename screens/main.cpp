@@ -1,3 +1,4 @@
+#include "ProcessSetup.h"
 #include "Program.h"
 #include "SystemEnvironment.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    ProcessSetup::reportFileSizeLimitAsFailure();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("food-tally"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/food-tally.png")));

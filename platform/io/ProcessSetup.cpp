@@ -1,0 +1,14 @@
+#include "ProcessSetup.h"
+
+#include <csignal>
+
+namespace ProcessSetup {
+
+void reportFileSizeLimitAsFailure()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+}
