@@ -5,6 +5,7 @@
 // - SelectDish with one match, whose cost is the log append, against a bare
 //   open, append, fsync and close of the same bytes (ratio, within 1.2).
 // Both sides of a ratio are timed in the same iterations, alternating.
+#include "FixedEnvironment.h"
 #include "MealLogLine.h"
 #include "Module1.h"
 #include "ProgramEnvironment.h"
@@ -27,17 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class BenchEnvironment final : public ProgramEnvironment
-{
-public:
-    explicit BenchEnvironment(QString folder) : m_folder(std::move(folder)) {}
-    QString programFolder() const override { return m_folder; }
-    QDate currentDate() const override { return QDate(2026, 12, 3); }
-
-private:
-    QString m_folder;
-};
 
 class SilentTotalsWindow final : public TotalsWindowPort
 {
@@ -73,7 +63,7 @@ public:
     QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir m_folder;
-    BenchEnvironment environment{m_folder.path()};
+    FixedEnvironment environment{m_folder.path()};
     SilentTotalsWindow window;
     Module1 module{environment, window};
 };

@@ -2,6 +2,7 @@
 // appears, and how much memory the windows take. Runs in-process on the
 // offscreen platform.
 
+#include "FixedEnvironment.h"
 #include "PageCatalogue.h"
 #include "Program.h"
 #include "ProgramEnvironment.h"
@@ -20,20 +21,9 @@
 
 namespace {
 
-class BenchEnvironment final : public ProgramEnvironment
-{
-public:
-    explicit BenchEnvironment(QString folder) : m_folder(std::move(folder)) {}
-    QString programFolder() const override { return m_folder; }
-    QDate currentDate() const override { return QDate(2026, 12, 3); }
-
-private:
-    QString m_folder;
-};
-
 struct Session {
     QTemporaryDir folder;
-    std::unique_ptr<BenchEnvironment> environment;
+    std::unique_ptr<FixedEnvironment> environment;
     std::unique_ptr<Program> program;
 
     Session()
@@ -42,7 +32,7 @@ struct Session {
         table.open(QIODevice::WriteOnly);
         table.write("a,b,1,2,3\r\n");
         table.close();
-        environment = std::make_unique<BenchEnvironment>(folder.path());
+        environment = std::make_unique<FixedEnvironment>(folder.path());
         program = std::make_unique<Program>(*environment);
         program->windows().setExitFunction([](int) {});
     }

@@ -25,13 +25,6 @@ void PrintTo(const FieldValue &value, std::ostream *os)
     }
 }
 
-QDate FixedEnvironment::currentDate() const
-{
-    const QDate today = m_date;
-    m_date = m_date.addDays(m_daysPerReading);
-    return today;
-}
-
 void RecordingTotalsWindow::addItem(List list, const QString &line)
 {
     calls << QStringLiteral("List%1: ").arg(int(list) + 1) + line;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Failure.h"
+#include "FixedEnvironment.h"
 #include "Module1.h"
 #include "ProgramEnvironment.h"
 #include "TotalsWindowPort.h"
@@ -17,24 +18,6 @@
 
 void PrintTo(const QString &text, std::ostream *os);
 void PrintTo(const FieldValue &value, std::ostream *os);
-
-// A folder and a day chosen by the test. The day can be made to move on
-// with every reading, as if midnight passed between two lines.
-class FixedEnvironment final : public ProgramEnvironment
-{
-public:
-    FixedEnvironment(QString folder, QDate date) : m_folder(std::move(folder)), m_date(date) {}
-
-    QString programFolder() const override { return m_folder; }
-    QDate currentDate() const override;
-
-    void setDaysPerReading(int days) { m_daysPerReading = days; }
-
-private:
-    QString m_folder;
-    mutable QDate m_date;
-    int m_daysPerReading = 0;
-};
 
 // Records what the core asks of the totals window, as "List1: <line>" and
 // "Show", in call order.

@@ -1,5 +1,6 @@
 #include "DataTestSupport.h"
 #include "DishCatalogue.h"
+#include "FixedEnvironment.h"
 #include "Module1.h"
 #include "ProgramEnvironment.h"
 #include "TotalsWindowPort.h"
@@ -13,17 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class TemporaryFolder final : public ProgramEnvironment
-{
-public:
-    explicit TemporaryFolder(QString folder) : m_folder(std::move(folder)) {}
-    QString programFolder() const override { return m_folder; }
-    QDate currentDate() const override { return QDate(2026, 12, 3); }
-
-private:
-    QString m_folder;
-};
 
 class List1Lines final : public TotalsWindowPort
 {
@@ -53,7 +43,7 @@ protected:
     int rowCount() const { return module.FoodCount().value_or(1) - 1; }
 
     QTemporaryDir folder;
-    TemporaryFolder environment{folder.path()};
+    FixedEnvironment environment{folder.path()};
     List1Lines window;
     Module1 module{environment, window};
 };

@@ -13,7 +13,7 @@
 void ScreenFixture::SetUp()
 {
     ASSERT_TRUE(m_folder.isValid());
-    m_environment = std::make_unique<TestEnvironment>(m_folder.path());
+    m_environment = std::make_unique<FixedEnvironment>(m_folder.path());
     m_program = std::make_unique<Program>(*m_environment);
     ErrorReport::setPresenter([this](int number, const QString &message) { m_reports.push_back({number, message}); });
     windows().setExitFunction([this](int status) { m_exitStatus = status; });

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Program.h"
-#include "ProgramEnvironment.h"
+#include "FixedEnvironment.h"
 
-#include <QDate>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,33 +15,13 @@ class QWidget;
 class QListWidget;
 class TotalsWindow;
 
-// A program folder in a temporary directory, a fixed date, the error report
-// replaced by a recorder and End replaced by a note of its status.
-class TestEnvironment final : public ProgramEnvironment
-{
-public:
-    explicit TestEnvironment(QString folder) : m_folder(std::move(folder)) {}
-    QString programFolder() const override
-    {
-        ++m_folderLookups;
-        return m_folder;
-    }
-    QDate currentDate() const override { return QDate(2026, 12, 3); }
-
-    // The core looks the folder up once per file it opens: once per load
-    // of the food table, once per line of the meal log.
-    int folderLookups() const { return m_folderLookups; }
-
-private:
-    QString m_folder;
-    mutable int m_folderLookups = 0;
-};
-
 struct ReportedFailure {
     int number;
     QString message;
 };
 
+// A program folder in a temporary directory, a fixed date, the error report
+// replaced by a recorder and End replaced by a note of its status.
 class ScreenFixture : public ::testing::Test
 {
 protected:
@@ -78,7 +57,7 @@ protected:
 
 private:
     QTemporaryDir m_folder;
-    std::unique_ptr<TestEnvironment> m_environment;
+    std::unique_ptr<FixedEnvironment> m_environment;
     std::unique_ptr<Program> m_program;
     std::vector<ReportedFailure> m_reports;
     std::optional<int> m_exitStatus;
