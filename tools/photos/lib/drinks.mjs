@@ -11,8 +11,8 @@ const BOTTLES = {
   brandy: { body: 0.5, shoulder: 0.12, neck: 0.12, neckLen: 0.18, cap: '#8a1a1a', glass: '#a85a18', alpha: 0.85, label: 'oval', round: true },
 };
 
-function bottle(x, bottom, height, spec, ids) {
-  const s = { ...BOTTLES[spec.kind], ...spec };
+function bottle(x, bottom, height, look, ids) {
+  const s = { ...BOTTLES[look.kind], ...look };
   const bw = height * s.body;
   const nw = height * s.neck;
   const neckLen = height * s.neckLen;
@@ -58,35 +58,35 @@ function glassOutline(d, colour = '#eaf4f8') {
   return `<path d="${d}" fill="${colour}" fill-opacity="0.18" stroke="#ffffff" stroke-opacity="0.85" stroke-width="1.3"/>`;
 }
 
-function glass(x, bottom, height, spec, ids) {
-  const liquid = spec.liquid ?? '#e8a820';
+function glass(x, bottom, height, look, ids) {
+  const liquid = look.liquid ?? '#e8a820';
   let out = '';
-  if (spec.kind === 'pilsner' || spec.kind === 'highball') {
-    const topW = height * (spec.kind === 'pilsner' ? 0.5 : 0.42);
-    const botW = height * (spec.kind === 'pilsner' ? 0.32 : 0.4);
+  if (look.kind === 'pilsner' || look.kind === 'highball') {
+    const topW = height * (look.kind === 'pilsner' ? 0.5 : 0.42);
+    const botW = height * (look.kind === 'pilsner' ? 0.32 : 0.4);
     const top = bottom - height;
     const outline = `M${n(x - topW / 2)} ${n(top)}L${n(x - botW / 2)} ${n(bottom - 4)}Q${n(x - botW / 2)} ${n(bottom)} ${n(x - botW / 2 + 4)} ${n(bottom)}H${n(x + botW / 2 - 4)}Q${n(x + botW / 2)} ${n(bottom)} ${n(x + botW / 2)} ${n(bottom - 4)}L${n(x + topW / 2)} ${n(top)}Z`;
-    const foam = spec.foam ? height * 0.16 : 0;
-    const level = top + height * (spec.fill ?? 0.08) + foam;
+    const foam = look.foam ? height * 0.16 : 0;
+    const level = top + height * (look.fill ?? 0.08) + foam;
     const lw = (y) => botW + (topW - botW) * ((bottom - y) / height);
     const g = linearGradient(ids.next('lq'), [[0, shade(liquid, 0.25)], [1, shade(liquid, -0.3)]]);
     const gid = g.match(/id="([^"]+)"/)[1];
     out += `<defs>${g}</defs><ellipse cx="${n(x + 4)}" cy="${n(bottom)}" rx="${n(botW * 0.75)}" ry="${n(botW * 0.14)}" fill="#000" opacity="0.35"/>`;
     out += `<path d="M${n(x - lw(level) / 2 + 1.5)} ${n(level)}L${n(x - botW / 2 + 2)} ${n(bottom - 5)}H${n(x + botW / 2 - 2)}L${n(x + lw(level) / 2 - 1.5)} ${n(level)}Z" fill="url(#${gid})"/>`;
-    if (spec.bubbles) for (let i = 0; i < 14; i += 1) out += `<circle cx="${n(x + ((i * 37) % 100 - 50) / 100 * botW * 0.8)}" cy="${n(level + ((i * 53) % 100) / 100 * (bottom - level - 8) + 4)}" r="${n(0.8 + (i % 3) * 0.4)}" fill="#fff" opacity="0.6"/>`;
-    if (spec.ice) {
+    if (look.bubbles) for (let i = 0; i < 14; i += 1) out += `<circle cx="${n(x + ((i * 37) % 100 - 50) / 100 * botW * 0.8)}" cy="${n(level + ((i * 53) % 100) / 100 * (bottom - level - 8) + 4)}" r="${n(0.8 + (i % 3) * 0.4)}" fill="#fff" opacity="0.6"/>`;
+    if (look.ice) {
       for (let i = 0; i < 3; i += 1) out += `<rect x="${n(x - botW * 0.3 + i * botW * 0.18)}" y="${n(level + i * botW * 0.22 - 2)}" width="${n(botW * 0.34)}" height="${n(botW * 0.3)}" rx="3" transform="rotate(${n(i * 17 - 10)} ${n(x)} ${n(level + botW * 0.2)})" fill="#ffffff" opacity="0.45" stroke="#fff" stroke-width="0.8"/>`;
     }
     if (foam) {
       const fy = level - foam;
-      out += `<path d="M${n(x - lw(fy) / 2 + 1)} ${n(fy + 3)}Q${n(x - lw(fy) / 4)} ${n(fy - 6)} ${n(x)} ${n(fy)}Q${n(x + lw(fy) / 4)} ${n(fy - 7)} ${n(x + lw(fy) / 2 - 1)} ${n(fy + 3)}L${n(x + lw(level) / 2 - 1.5)} ${n(level)}H${n(x - lw(level) / 2 + 1.5)}Z" fill="${spec.foam}"/>`;
+      out += `<path d="M${n(x - lw(fy) / 2 + 1)} ${n(fy + 3)}Q${n(x - lw(fy) / 4)} ${n(fy - 6)} ${n(x)} ${n(fy)}Q${n(x + lw(fy) / 4)} ${n(fy - 7)} ${n(x + lw(fy) / 2 - 1)} ${n(fy + 3)}L${n(x + lw(level) / 2 - 1.5)} ${n(level)}H${n(x - lw(level) / 2 + 1.5)}Z" fill="${look.foam}"/>`;
     }
     out += glassOutline(outline);
     out += `<path d="M${n(x - topW * 0.34)} ${n(top + height * 0.1)}L${n(x - botW * 0.28)} ${n(bottom - height * 0.1)}" stroke="#fff" stroke-width="${n(height * 0.025)}" opacity="0.5" stroke-linecap="round"/>`;
     return out;
   }
-  if (spec.kind === 'wine' || spec.kind === 'snifter') {
-    const snifter = spec.kind === 'snifter';
+  if (look.kind === 'wine' || look.kind === 'snifter') {
+    const snifter = look.kind === 'snifter';
     const bowlH = height * (snifter ? 0.62 : 0.52);
     const bowlW = height * (snifter ? 0.62 : 0.46);
     const top = bottom - height;
@@ -111,16 +111,16 @@ function glass(x, bottom, height, spec, ids) {
   const gw = height * 0.95;
   const top = bottom - height;
   const outline = `M${n(x - gw / 2)} ${n(top)}L${n(x - gw * 0.46)} ${n(bottom)}H${n(x + gw * 0.46)}L${n(x + gw / 2)} ${n(top)}Z`;
-  const level = top + height * (spec.fill ?? 0.45);
+  const level = top + height * (look.fill ?? 0.45);
   out += `<ellipse cx="${n(x + 3)}" cy="${n(bottom)}" rx="${n(gw * 0.55)}" ry="${n(gw * 0.1)}" fill="#000" opacity="0.35"/>`;
-  out += `<path d="M${n(x - gw * 0.475)} ${n(level)}L${n(x - gw * 0.45)} ${n(bottom - height * 0.14)}H${n(x + gw * 0.45)}L${n(x + gw * 0.475)} ${n(level)}Z" fill="${liquid}" opacity="${spec.clear ? 0.35 : 0.85}"/>`;
-  if (spec.ice !== false) {
+  out += `<path d="M${n(x - gw * 0.475)} ${n(level)}L${n(x - gw * 0.45)} ${n(bottom - height * 0.14)}H${n(x + gw * 0.45)}L${n(x + gw * 0.475)} ${n(level)}Z" fill="${liquid}" opacity="${look.clear ? 0.35 : 0.85}"/>`;
+  if (look.ice !== false) {
     out += `<rect x="${n(x - gw * 0.36)}" y="${n(level - height * 0.22)}" width="${n(gw * 0.36)}" height="${n(gw * 0.34)}" rx="3" transform="rotate(-8 ${n(x)} ${n(level)})" fill="#ffffff" opacity="0.55" stroke="#fff" stroke-width="1"/>`;
     out += `<rect x="${n(x + gw * 0.02)}" y="${n(level - height * 0.14)}" width="${n(gw * 0.32)}" height="${n(gw * 0.3)}" rx="3" transform="rotate(12 ${n(x)} ${n(level)})" fill="#ffffff" opacity="0.5" stroke="#fff" stroke-width="1"/>`;
   }
   out += glassOutline(outline);
   out += `<rect x="${n(x - gw * 0.45)}" y="${n(bottom - height * 0.14)}" width="${n(gw * 0.9)}" height="${n(height * 0.14)}" fill="#eef6f8" opacity="0.35"/>`;
-  if (spec.garnish) out += `<circle cx="${n(x + gw * 0.35)}" cy="${n(top + 2)}" r="${n(gw * 0.16)}" fill="${spec.garnish}" stroke="${shade(spec.garnish, -0.3)}" stroke-width="1.5"/><circle cx="${n(x + gw * 0.35)}" cy="${n(top + 2)}" r="${n(gw * 0.1)}" fill="${shade(spec.garnish, 0.4)}"/>`;
+  if (look.garnish) out += `<circle cx="${n(x + gw * 0.35)}" cy="${n(top + 2)}" r="${n(gw * 0.16)}" fill="${look.garnish}" stroke="${shade(look.garnish, -0.3)}" stroke-width="1.5"/><circle cx="${n(x + gw * 0.35)}" cy="${n(top + 2)}" r="${n(gw * 0.1)}" fill="${shade(look.garnish, 0.4)}"/>`;
   return out;
 }
 
