@@ -112,20 +112,16 @@ auto retryInterrupted(Call call)
     return result;
 }
 
-// Writes all bytes at the end; the first write carries the whole line, and
-// the loop only continues after a short write (a signal, a nearly full disk).
+// Writes the whole line with one write. A short write means the disk (or a
+// file-size limit) is at its end: it is a failure, and the caller cuts the
+// file back, rather than finishing the line with a second write.
 FileError writeAll(int fd, QByteArrayView bytes)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = retryInterrupted(
-            [&] { return ::write(fd, bytes.data() + done, size_t(bytes.size() - done)); });
-        if (written < 0)
-            return fromErrno(errno);
-        if (written == 0)
-            return FileError::DiskFull;
-        done += written;
-    }
+    const ssize_t written = retryInterrupted([&] { return ::write(fd, bytes.data(), size_t(bytes.size())); });
+    if (written < 0)
+        return fromErrno(errno);
+    if (written != bytes.size())
+        return FileError::DiskFull;
     return FileError::None;
 }
 

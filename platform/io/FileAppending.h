@@ -9,10 +9,10 @@ namespace FileIo {
 
 // Appends bytes to the end of a file, creating it if absent, so that the
 // file afterwards holds either all of them or none of them:
-// - opened for appending and written with one write (the rest is retried
-//   only after a short write), then flushed to the disk before closing;
-// - when a write or the flush fails, the file is cut back to the length it
-//   had before, then the error is returned;
+// - opened for appending and written with one write, then flushed to the
+//   disk before closing;
+// - when the write fails or is short, or the flush fails, the file is cut
+//   back to the length it had before, then the error is returned;
 // - an exclusive lock is held from measuring the length to the cut-back,
 //   so two programs appending at once never interleave or cut each other.
 // It does not guard against a process-wide file-size limit signal: a
