@@ -3,11 +3,36 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+#include <utility>
+
 namespace TextCodec {
 
 namespace {
 
 constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
+// Characters that Japanese text from other systems spells with the JIS
+// mapping, and code page 932 with a look-alike of its own: 〜 (wave dash),
+// − (minus), ‖, — and the three currency and logic signs. They are the same
+// characters to the user, so they are written as code page 932 writes them.
+constexpr std::array<std::pair<char16_t, char16_t>, 7> Cp932LookAlikes{{
+    {u'\u301C', u'\uFF5E'},
+    {u'\u2212', u'\uFF0D'},
+    {u'\u2016', u'\u2225'},
+    {u'\u2014', u'\u2015'},
+    {u'\u00A2', u'\uFFE0'},
+    {u'\u00A3', u'\uFFE1'},
+    {u'\u00AC', u'\uFFE2'},
+}};
+
+QString withCp932LookAlikes(QStringView text)
+{
+    QString result = text.toString();
+    for (const auto &[jis, cp932] : Cp932LookAlikes)
+        result.replace(QChar(jis), QChar(cp932));
+    return result;
+}
 
 QStringEncoder shiftJisEncoder()
 {
@@ -31,8 +56,9 @@ QString decodeFoodTable(QByteArrayView bytes)
     return decodeShiftJis(bytes);
 }
 
-std::optional<QByteArray> encodeShiftJis(QStringView text, QString *unencodable)
+std::optional<QByteArray> encodeShiftJis(QStringView original, QString *unencodable)
 {
+    const QString text = withCp932LookAlikes(original);
     QStringEncoder encoder = shiftJisEncoder();
     QByteArray bytes = encoder.encode(text);
     if (!encoder.hasError())
@@ -42,7 +68,7 @@ std::optional<QByteArray> encodeShiftJis(QStringView text, QString *unencodable)
         // counts as one) that fails on its own.
         for (qsizetype at = 0; at < text.size();) {
             const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
-            const QStringView character = text.sliced(at, length);
+            const QStringView character = QStringView(text).sliced(at, length);
             QStringEncoder single = shiftJisEncoder();
             (void)QByteArray(single.encode(character));
             if (single.hasError()) {

@@ -21,7 +21,9 @@ QString decodeFoodTable(QByteArrayView bytes);
 QString decodeShiftJis(QByteArrayView bytes);
 
 // Text to Shift-JIS, or nothing when some character has no Shift-JIS code
-// (the first such character is then stored in *unencodable).
+// (the first such character is then stored in *unencodable). The JIS
+// spellings of 〜 − ‖ — ¢ £ ¬, common in text from other systems, are
+// written as their code page 932 look-alikes.
 std::optional<QByteArray> encodeShiftJis(QStringView text, QString *unencodable = nullptr);
 
 } // namespace TextCodec

@@ -35,6 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingRow{QByteArray("\x8B\x8D\x93\xFB"), "牛乳"},
                       MappingRow{QByteArray("\xFA\x40"), "ⅰ"}));   // IBM extension
 
+// Text typed on other systems spells these with the JIS mapping; the log
+// gets the code page 932 bytes of the same-looking characters.
+TEST(TextCodec, JisSpellingsAreWrittenAsTheirCodePage932LookAlikes)
+{
+    EXPECT_EQ(TextCodec::encodeShiftJis(QStringLiteral("1〜2−‖—¢£¬")),
+              std::optional<QByteArray>(QByteArray("1\x81\x60" "2\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA")));
+}
+
 TEST(TextCodec, CharactersWithoutShiftJisCodeAreReportedNotReplaced)
 {
     QString unencodable;
