@@ -43,3 +43,11 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         emit clicked();
 }
+
+// The second press of a double-click is not a second pick: one double-click
+// counts its dish once.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
+}

@@ -3,6 +3,7 @@
 #include "DishCatalogue.h"
 
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -59,4 +60,19 @@ TEST_F(ScreenFixture, KeyboardFocusDoesNotPickADish)
     EXPECT_TRUE(lines(QStringLiteral("List1")).isEmpty());
     QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_EQ(lines(QStringLiteral("List1")).size(), 1);
+}
+
+TEST_F(ScreenFixture, DoubleClickPicksTheDishOnce)
+{
+    writeFoodTable({QStringLiteral("鶏の唐揚げ")});
+    windows().show(QStringLiteral("Form3"));
+    QWidget *page = window(QStringLiteral("Form3"));
+    QWidget *picture = page->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_NE(picture, nullptr);
+    // Through the window, as the system delivers it: press, release, press
+    // (turned into a double-click), release.
+    const QPoint where = picture->mapTo(page, picture->rect().center());
+    QTest::mouseDClick(page->windowHandle(), Qt::LeftButton, {}, where);
+    EXPECT_EQ(lines(QStringLiteral("List1")).size(), 1);
+    EXPECT_EQ(mealLogLineCount(), 1);
 }
