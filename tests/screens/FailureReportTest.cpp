@@ -1,7 +1,12 @@
 #include "ScreenFixture.h"
 
+#include "ErrorReport.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -76,4 +81,28 @@ TEST_F(ScreenFixture, UnwritableMealLogEndsTheRunWithEarlierLinesIntact)
     EXPECT_TRUE(ended());
     EXPECT_NE(exitStatus(), 0);
     EXPECT_EQ(mealLog(), before);
+}
+
+// The real message box: it shows the number and the description, and the
+// run ends once the user has read it.
+TEST_F(ScreenFixture, MessageBoxShowsNumberAndDescriptionThenTheRunEnds)
+{
+    ErrorReport::setPresenter({});
+    QString shown;
+    QString title;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        title = box->windowTitle();
+        box->accept();
+    });
+    program().start();
+    click(QStringLiteral("Form2"), QStringLiteral("Command2"));
+
+    EXPECT_TRUE(shown.contains(QStringLiteral("53"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("ファイルが見つかりません。"))) << shown.toStdString();
+    EXPECT_EQ(title, ErrorReport::programTitle());
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(exitStatus(), ErrorReport::FailureExitStatus);
 }

@@ -49,6 +49,12 @@ TEST_P(NavigationTest, ButtonShowsItsTargetInFront)
     const PageEntry *targetPage = findPage(target);
     const bool targetLoads = !windows().exists(target) && targetPage && targetPage->hasLoadHandler;
     const int readsBefore = foodTableReads();
+    // The page hides itself before the target is created and loads.
+    std::optional<bool> pageVisibleWhenTargetCreated;
+    QObject::connect(&windows(), &WindowRegistry::windowCreated, &windows(), [&](const QString &created) {
+        if (created == target)
+            pageVisibleWhenTargetCreated = isVisible(pageName);
+    });
 
     click(pageName, QString::fromUtf8(button.control));
     QCoreApplication::processEvents();
@@ -58,6 +64,9 @@ TEST_P(NavigationTest, ButtonShowsItsTargetInFront)
     EXPECT_EQ(QGuiApplication::focusWindow(), window(target)->windowHandle()) << "target is not in front";
     EXPECT_EQ(isVisible(pageName), !page.hidesItself);
     EXPECT_EQ(foodTableReads() - readsBefore, targetLoads ? 1 : 0);
+    if (pageVisibleWhenTargetCreated) {
+        EXPECT_EQ(*pageVisibleWhenTargetCreated, !page.hidesItself);
+    }
     EXPECT_FALSE(ended());
 }
 
@@ -84,10 +93,16 @@ TEST_P(MenuNavigationTest, CategoryButtonLoadsAndShowsFirstPage)
 {
     writeFoodTable({QStringLiteral("鶏の唐揚げ")});
     program().start();
+    const QString target = QString::fromUtf8(GetParam().target);
+    std::optional<bool> menuVisibleWhenPageCreated;
+    QObject::connect(&windows(), &WindowRegistry::windowCreated, &windows(), [&](const QString &created) {
+        if (created == target)
+            menuVisibleWhenPageCreated = isVisible(QStringLiteral("Form2"));
+    });
     click(QStringLiteral("Form2"), QString::fromUtf8(GetParam().control));
     QCoreApplication::processEvents();
 
-    const QString target = QString::fromUtf8(GetParam().target);
+    EXPECT_EQ(menuVisibleWhenPageCreated, std::optional<bool>(GetParam().menuStaysVisible)) << "the menu hides first";
     EXPECT_TRUE(isVisible(target));
     EXPECT_TRUE(isVisible(QStringLiteral("Form4")));
     EXPECT_EQ(QGuiApplication::focusWindow(), window(target)->windowHandle()) << "the page comes up over Form4";
