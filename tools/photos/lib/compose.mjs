@@ -62,13 +62,15 @@ function layoutItems(items, rand, ids) {
   return { svg: placed.map((p) => p.svg).join(''), box };
 }
 
-function fitGroup(group, box, rest, fill, shift) {
+function fitGroup(group, box, rest, fill, shift, floor) {
   const gw = group.box.x1 - group.box.x0;
   const gh = group.box.y1 - group.box.y0;
   const s = Math.min(box.w / gw, box.h / gh) * fill;
   const cx = box.x + box.w / 2 + shift[0] * box.w;
   const bottom = box.y + box.h;
-  const cy = Math.min(bottom - (gh * s) / 2, rest) + shift[1] * box.h;
+  let cy = Math.min(bottom - (gh * s) / 2, rest);
+  if (floor !== undefined) cy = Math.max(cy, floor - (gh * s) / 2);
+  cy += shift[1] * box.h;
   const tx = cx - (group.box.x0 + gw / 2) * s;
   const ty = cy - (group.box.y0 + gh / 2) * s;
   return `translate(${n(tx)} ${n(ty)}) scale(${n(s * 10000) / 10000})`;
@@ -83,6 +85,7 @@ export function composeDish(W, H, art, look) {
   let svg = drawTable(W, H, table, rand, ids);
   let box = { x: 0, y: 0, w: W, h: H };
   let rest = H / 2;
+  let floor;
   let front = '';
   if (art.drink) {
     svg += drawDrink(W, H, art.drink, ids);
@@ -94,6 +97,7 @@ export function composeDish(W, H, art, look) {
     svg += vessel.back;
     box = vessel.box;
     rest = vessel.rest;
+    floor = vessel.floor;
     front = vessel.front;
   }
   if (art.box) box = { x: art.box[0] * W, y: art.box[1] * H, w: art.box[2] * W, h: art.box[3] * H };
@@ -101,7 +105,7 @@ export function composeDish(W, H, art, look) {
     const group = layoutItems(art.items, rand, ids);
     const shadowId = ids.next('ds');
     svg += `<defs><filter id="${shadowId}" x="-20%" y="-20%" width="140%" height="150%"><feDropShadow dx="${n(W * 0.006)}" dy="${n(W * 0.01)}" stdDeviation="${n(W * 0.008)}" flood-color="#000" flood-opacity="0.35"/></filter></defs>`;
-    svg += `<g filter="url(#${shadowId})"><g transform="${fitGroup(group, box, art.box ? box.y + box.h / 2 : rest, art.fill ?? 1.06, art.shift ?? [0, 0])}">${group.svg}</g></g>`;
+    svg += `<g filter="url(#${shadowId})"><g transform="${fitGroup(group, box, art.box ? box.y + box.h / 2 : rest, art.fill ?? 1.06, art.shift ?? [0, 0], art.box ? undefined : floor)}">${group.svg}</g></g>`;
   }
   svg += front;
   svg += drawLighting(W, H, ids);

@@ -455,6 +455,159 @@ function shell(p, rand, ids) {
   return { w, h, svg: fill.def + clipped(ids, d, inner) };
 }
 
+// A madeleine: an elongated scallop shell with rounded, scalloped top edge
+// narrowing to a small base, ridges curving out from the base and browned
+// edges; `hump` shows the other side, smooth with its risen bump.
+function madeleine(p, rand, ids) {
+  const w = p.w ?? 66;
+  const h = p.h ?? 86;
+  const c = p.c ?? '#e4a64a';
+  const bx = w / 2;
+  const by = h * 0.97;
+  const lobes = 9;
+  const arc = (t) => {
+    const a = Math.PI * (1 - t);
+    return [bx + Math.cos(a) * w * 0.47, h * 0.5 - Math.sin(a) * h * 0.47];
+  };
+  let d = `M${n(bx - w * 0.1)} ${n(by)}C${n(w * 0.12)} ${n(h * 0.86)} ${n(w * 0.02)} ${n(h * 0.66)} ${n(arc(0)[0])} ${n(arc(0)[1])}`;
+  for (let i = 1; i <= lobes; i += 1) {
+    const [x, y] = arc(i / lobes);
+    const [mx, my] = arc((i - 0.5) / lobes);
+    // each lobe bulges a little outwards from the centre of the shell
+    const ox = (mx - bx) * 0.035;
+    const oy = (my - h * 0.5) * 0.035;
+    d += `Q${n(mx + ox)} ${n(my + oy)} ${n(x)} ${n(y)}`;
+  }
+  d += `C${n(w * 0.98)} ${n(h * 0.66)} ${n(w * 0.88)} ${n(h * 0.86)} ${n(bx + w * 0.1)} ${n(by)}Q${n(bx)} ${n(h)} ${n(bx - w * 0.1)} ${n(by)}Z`;
+  const fillId = ids.next('md');
+  const fill = radialGradient(fillId, [[0, shade(c, 0.3)], [0.5, c], [0.8, shade(c, -0.25)], [1, shade(c, -0.5)]], { cx: 0.5, cy: p.hump ? 0.45 : 0.55, r: 0.58 });
+  let inner = `<defs>${fill}</defs><rect width="${w}" height="${h}" fill="url(#${fillId})"/>`;
+  if (p.hump) {
+    inner += `<ellipse cx="${n(bx)}" cy="${n(h * 0.46)}" rx="${n(w * 0.2)}" ry="${n(h * 0.24)}" fill="${shade(c, 0.3)}" opacity="0.55"/>`;
+    inner += `<path d="M${n(bx - w * 0.14)} ${n(h * 0.3)}Q${n(bx)} ${n(h * 0.2)} ${n(bx + w * 0.14)} ${n(h * 0.3)}" stroke="${shade(c, -0.3)}" stroke-width="${n(w * 0.02)}" fill="none" opacity="0.6"/>`;
+  } else {
+    for (let i = 0; i <= lobes; i += 1) {
+      const [x, y] = arc(i / lobes);
+      const t = i / lobes - 0.5;
+      const qx = bx + (x - bx) * 0.45 + t * w * 0.12;
+      const qy = by - (by - y) * 0.55;
+      const ridge = `M${n(bx + t * w * 0.06)} ${n(by - h * 0.06)}Q${n(qx)} ${n(qy)} ${n(x)} ${n(y + h * 0.03)}`;
+      inner += `<path d="${ridge}" stroke="${shade(c, -0.3)}" stroke-width="${n(w * 0.018)}" fill="none" opacity="0.55"/>`;
+      inner += `<path d="${ridge}" stroke="${shade(c, 0.4)}" stroke-width="${n(w * 0.02)}" fill="none" opacity="0.45" transform="translate(${n(w * 0.022)} 0)"/>`;
+    }
+  }
+  inner += `<ellipse cx="${n(w * 0.4)}" cy="${n(h * 0.3)}" rx="${n(w * 0.16)}" ry="${n(h * 0.07)}" fill="#fff" opacity="0.28"/>`;
+  const rim = `<path d="${d}" fill="none" stroke="${shade(c, -0.45)}" stroke-width="${n(w * 0.025)}" opacity="0.8"/>`;
+  return { w, h, svg: clipped(ids, d, inner) + rim };
+}
+
+// A bamboo shoot tip cut lengthwise into a wedge: pointed top, the comb of
+// stacked inner layers arching up its length, the firmer base below.
+function bamboo(p, rand, ids) {
+  const w = p.w ?? 60;
+  const h = p.h ?? 100;
+  const c = p.c ?? '#e6c978';
+  const d = `M${n(w * 0.46)} 2C${n(w * 0.62)} ${n(h * 0.2)} ${n(w * 0.98)} ${n(h * 0.55)} ${n(w * 0.96)} ${n(h * 0.8)}Q${n(w * 0.92)} ${n(h * 0.98)} ${n(w * 0.5)} ${n(h * 0.98)}Q${n(w * 0.06)} ${n(h * 0.98)} ${n(w * 0.04)} ${n(h * 0.78)}C${n(w * 0.03)} ${n(h * 0.52)} ${n(w * 0.3)} ${n(h * 0.2)} ${n(w * 0.46)} 2Z`;
+  const fillId = ids.next('bb');
+  const fill = linearGradient(fillId, [[0, shade(c, -0.12)], [0.35, shade(c, 0.18)], [0.75, c], [1, shade(c, -0.28)]], { x1: 0, y1: 0, x2: 1, y2: 0 });
+  let inner = `<defs>${fill}</defs><rect width="${w}" height="${h}" fill="url(#${fillId})"/>`;
+  // the base: denser, paler flesh
+  inner += `<path d="M0 ${n(h * 0.74)}Q${n(w / 2)} ${n(h * 0.66)} ${w} ${n(h * 0.74)}V${h}H0Z" fill="${shade(c, 0.22)}" opacity="0.85"/>`;
+  const layers = p.layers ?? 7;
+  for (let i = 0; i < layers; i += 1) {
+    const y = h * (0.14 + (0.58 * i) / layers);
+    const spread = w * (0.12 + 0.36 * (i / layers));
+    const arch = `M${n(w * 0.48 - spread)} ${n(y + h * 0.12)}Q${n(w * 0.48)} ${n(y - h * 0.06)} ${n(w * 0.48 + spread)} ${n(y + h * 0.12)}`;
+    inner += `<path d="${arch}" stroke="${shade(c, -0.3)}" stroke-width="${n(w * 0.035)}" fill="none" opacity="0.7"/>`;
+    inner += `<path d="${arch}" stroke="${shade(c, 0.4)}" stroke-width="${n(w * 0.02)}" fill="none" opacity="0.6" transform="translate(0 ${n(h * 0.018)})"/>`;
+  }
+  inner += `<path d="M${n(w * 0.47)} ${n(h * 0.08)}Q${n(w * 0.5)} ${n(h * 0.45)} ${n(w * 0.49)} ${n(h * 0.72)}" stroke="${shade(c, -0.22)}" stroke-width="${n(w * 0.03)}" fill="none" opacity="0.6"/>`;
+  if (p.soy) inner += `<rect width="${w}" height="${h}" fill="${p.soy}" opacity="0.22"/>`;
+  inner += `<ellipse cx="${n(w * 0.36)}" cy="${n(h * 0.42)}" rx="${n(w * 0.08)}" ry="${n(h * 0.16)}" fill="#fff" opacity="0.3"/>`;
+  const rim = `<path d="${d}" fill="none" stroke="${shade(c, -0.4)}" stroke-width="${n(w * 0.03)}" opacity="0.8"/>`;
+  return { w, h, svg: clipped(ids, d, inner) + rim };
+}
+
+// Dried bonito shavings: thin curled flakes, pink-brown with pale edges.
+function bonito(p, rand, ids) {
+  const w = p.w ?? 100;
+  const h = p.h ?? 50;
+  const colors = p.colors ?? ['#d9a182', '#c98b6c', '#e8bc9c', '#b97a5e', '#efcdb0'];
+  const count = p.n ?? 30;
+  let out = '';
+  for (let i = 0; i < count; i += 1) {
+    const a = rand() * Math.PI * 2;
+    const r = Math.sqrt(rand());
+    const x = w / 2 + Math.cos(a) * w * 0.42 * r;
+    const y = h / 2 + Math.sin(a) * h * 0.36 * r;
+    const s = (p.size ?? 0.16) * w * rand.range(0.6, 1.2);
+    const rot = rand() * 360;
+    const c = rand.pick(colors);
+    // a curled flake: a crescent with one wavy edge
+    const flake = `M${n(-s / 2)} 0Q${n(-s / 4)} ${n(-s * 0.5)} ${n(s * 0.1)} ${n(-s * 0.35)}Q${n(s * 0.45)} ${n(-s * 0.25)} ${n(s / 2)} ${n(s * 0.05)}Q${n(s * 0.2)} ${n(-s * 0.05)} 0 ${n(s * 0.08)}Q${n(-s * 0.25)} ${n(-s * 0.12)} ${n(-s / 2)} 0Z`;
+    out += `<g transform="translate(${n(x)} ${n(y)}) rotate(${n(rot)})"><path d="${flake}" fill="${c}" stroke="${shade(c, -0.3)}" stroke-width="0.5"/><path d="M${n(-s * 0.3)} ${n(-s * 0.2)}Q${n(s * 0.1)} ${n(-s * 0.4)} ${n(s * 0.38)} ${n(-s * 0.08)}" stroke="${shade(c, 0.4)}" stroke-width="${n(Math.max(0.6, s * 0.06))}" fill="none"/></g>`;
+  }
+  return { w, h, svg: out };
+}
+
+// Diced tomato: glossy red chunks, some showing their pale seeded flesh.
+function tomatoes(p, rand, ids) {
+  const w = p.w ?? 100;
+  const h = p.h ?? 60;
+  const count = p.n ?? 8;
+  const c = p.c ?? '#d8321e';
+  let out = '';
+  for (let i = 0; i < count; i += 1) {
+    const a = rand() * Math.PI * 2;
+    const r = Math.sqrt(rand());
+    const x = w / 2 + Math.cos(a) * w * 0.4 * r;
+    const y = h / 2 + Math.sin(a) * h * 0.34 * r;
+    const s = (p.size ?? 0.14) * w * rand.range(0.75, 1.25);
+    const f = roundFill(ids, c, { light: 0.3, dark: -0.35 });
+    // an angular chunk: a rough quadrilateral with softened corners
+    const turn = rand() * Math.PI;
+    const corners = [0, 1, 2, 3].map((k) => {
+      const ang = turn + (k * Math.PI) / 2 + rand.range(-0.3, 0.3);
+      const r = s * rand.range(0.85, 1.15);
+      return `${n(x + Math.cos(ang) * r)} ${n(y + Math.sin(ang) * r * 0.8)}`;
+    });
+    out += f.def + `<path d="M${corners.join('L')}Z" fill="url(#${f.id})" stroke="url(#${f.id})" stroke-width="${n(s * 0.35)}" stroke-linejoin="round"/>`;
+    if (i % 2 === 0) {
+      out += `<path d="${blobPath(rand, x + s * 0.1, y + s * 0.05, s * 0.6, s * 0.42, { points: 6, wobble: 0.2 })}" fill="${shade(c, 0.38)}" opacity="0.9"/>`;
+      out += specks(rand, x + s * 0.1, y + s * 0.05, s * 0.38, s * 0.26, 4, ['#f3d77a'], Math.max(0.7, s * 0.1));
+    }
+    out += `<ellipse cx="${n(x - s * 0.35)}" cy="${n(y - s * 0.35)}" rx="${n(s * 0.25)}" ry="${n(s * 0.12)}" fill="#fff" opacity="0.45"/>`;
+  }
+  return { w, h, svg: out };
+}
+
+// A bone-in chunk of simmered fish in a three-quarter view: glazed top,
+// the cut face showing its layered flesh, dark skin along the back.
+function fishchunk(p, rand, ids) {
+  const w = p.w ?? 100;
+  const h = p.h ?? 80;
+  const top = p.c ?? '#8a4a22';
+  const face = p.face ?? shade(top, 0.12);
+  const skin = p.skin ?? '#2e2e36';
+  const topD = `M${n(w * 0.08)} ${n(h * 0.3)}Q${n(w * 0.2)} ${n(h * 0.04)} ${n(w * 0.55)} ${n(h * 0.05)}Q${n(w * 0.92)} ${n(h * 0.06)} ${n(w * 0.96)} ${n(h * 0.32)}Q${n(w * 0.9)} ${n(h * 0.5)} ${n(w * 0.5)} ${n(h * 0.52)}Q${n(w * 0.12)} ${n(h * 0.5)} ${n(w * 0.08)} ${n(h * 0.3)}Z`;
+  const bodyD = `M${n(w * 0.08)} ${n(h * 0.3)}Q${n(w * 0.04)} ${n(h * 0.7)} ${n(w * 0.14)} ${n(h * 0.86)}Q${n(w * 0.5)} ${n(h * 0.99)} ${n(w * 0.86)} ${n(h * 0.88)}Q${n(w * 0.98)} ${n(h * 0.7)} ${n(w * 0.96)} ${n(h * 0.32)}Z`;
+  const ff = verticalFill(ids, face, shade(face, -0.35));
+  let out = ff.def + `<path d="${bodyD}" fill="url(#${ff.id})"/>`;
+  let layers = '';
+  for (let i = 1; i <= 4; i += 1) {
+    const x = w * (0.12 + i * 0.17);
+    layers += `<path d="M${n(x)} ${n(h * 0.5)}Q${n(x - w * 0.08)} ${n(h * 0.7)} ${n(x + w * 0.02)} ${n(h * 0.92)}" stroke="${shade(face, -0.3)}" stroke-width="${n(w * 0.018)}" fill="none" opacity="0.7"/>`;
+  }
+  out += clipped(ids, bodyD, layers + `<path d="M${n(w * 0.86)} ${n(h * 0.2)}Q${n(w * 1.02)} ${n(h * 0.6)} ${n(w * 0.8)} ${n(h * 0.95)}L${w} ${h}V0Z" fill="${skin}"/><path d="M${n(w * 0.86)} ${n(h * 0.2)}Q${n(w * 1.02)} ${n(h * 0.6)} ${n(w * 0.8)} ${n(h * 0.95)}" stroke="${shade(skin, 0.5)}" stroke-width="${n(w * 0.02)}" fill="none"/>`);
+  const tf = roundFill(ids, top, { light: 0.2, dark: -0.3 });
+  out += tf.def + `<path d="${topD}" fill="url(#${tf.id})"/>`;
+  out += `<path d="M${n(w * 0.5)} ${n(h * 0.1)}Q${n(w * 0.48)} ${n(h * 0.3)} ${n(w * 0.52)} ${n(h * 0.48)}" stroke="${shade(top, -0.35)}" stroke-width="${n(w * 0.02)}" fill="none" opacity="0.7"/>`;
+  if (p.bone) out += `<ellipse cx="${n(w * 0.5)}" cy="${n(h * 0.28)}" rx="${n(w * 0.05)}" ry="${n(h * 0.035)}" fill="${p.bone}"/>`;
+  out += `<ellipse cx="${n(w * 0.36)}" cy="${n(h * 0.18)}" rx="${n(w * 0.18)}" ry="${n(h * 0.05)}" fill="#fff" opacity="${p.gloss ?? 0.4}"/>`;
+  out += `<path d="M${n(w * 0.12)} ${n(h * 0.62)}Q${n(w * 0.16)} ${n(h * 0.8)} ${n(w * 0.3)} ${n(h * 0.86)}" stroke="#fff" stroke-width="${n(w * 0.015)}" fill="none" opacity="0.3"/>`;
+  return { w, h, svg: out };
+}
+
 // Cross-section of a roll: ring of coating around a core (roll cutlet,
 // beef-wrapped vegetables, lotus sandwiches).
 function rings(p, rand, ids) {
@@ -619,6 +772,11 @@ export const shapes = {
   bits,
   leaf,
   shell,
+  madeleine,
+  bamboo,
+  bonito,
+  tomatoes,
+  fishchunk,
   clam,
   rings,
   kamaboko,

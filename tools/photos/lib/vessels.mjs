@@ -173,6 +173,14 @@ function bowl(W, H, v, rand, ids) {
   const innerGrad = linearGradient(ids.next('bi'), [[0, shade(inner, -0.35)], [0.6, inner], [1, shade(inner, 0.1)]]);
   const innerId = innerGrad.match(/id="([^"]+)"/)[1];
   back += `<defs>${innerGrad}</defs><ellipse cx="${n(cx)}" cy="${n(rimY)}" rx="${n(rx)}" ry="${n(ry)}" fill="url(#${innerId})"/>`;
+  if (!v.surface && kind === 'bowl') {
+    // An empty inside reads as a flat lid unless it looks hollow: shade the
+    // walls, light the bottom and show the thickness of the lip.
+    const hollow = radialGradient(ids.next('bh'), [[0, shade(inner, 0.05)], [0.55, shade(inner, -0.12)], [1, shade(inner, -0.5)]], { cx: 0.5, cy: 0.72, r: 0.75 });
+    const hollowId = hollow.match(/id="([^"]+)"/)[1];
+    back += `<defs>${hollow}</defs><ellipse cx="${n(cx)}" cy="${n(rimY)}" rx="${n(rx * 0.97)}" ry="${n(ry * 0.95)}" fill="url(#${hollowId})"/>`;
+    back += ellipseStroke(cx, rimY, rx * 0.985, ry * 0.97, v.lip ?? shade(c, 0.35), Math.max(1.2, rx * 0.03));
+  }
   if (kind === 'soup') back += ellipseStroke(cx, rimY, rx * 0.99, ry * 0.98, shade(c, 0.15), rx * 0.06);
   if (v.surface) {
     const sf = radialGradient(ids.next('su'), [[0, shade(v.surface, 0.18)], [0.75, v.surface], [1, shade(v.surface, -0.25)]], { cx: 0.45, cy: 0.4, r: 0.6 });
@@ -180,6 +188,19 @@ function bowl(W, H, v, rand, ids) {
     const sry = kind === 'soup' ? ry * 0.78 : ry * 0.8;
     back += `<defs>${sf}</defs><ellipse cx="${n(cx)}" cy="${n(rimY + ry * 0.1)}" rx="${n(rx * 0.9)}" ry="${n(sry)}" fill="url(#${sfId})"/>`;
     if (v.surfaceSpots) back += specks(rand, cx, rimY + ry * 0.1, rx * 0.8, ry * 0.65, v.surfaceSpots.count ?? 40, v.surfaceSpots.colors, v.surfaceSpots.size ?? rx * 0.05, v.surfaceSpots.opacity ?? 0.85);
+    if (v.surfaceSwirl) {
+      // the sheen of a thick sauce: soft pale crests with a shadow under each
+      const blur = ids.next('sw');
+      back += `<defs><filter id="${blur}" x="-50%" y="-100%" width="200%" height="300%"><feGaussianBlur stdDeviation="${n(Math.max(0.8, rx * 0.025))}"/></filter></defs><g filter="url(#${blur})">`;
+      for (let i = 0; i < 6; i += 1) {
+        const sx = cx + rand.range(-0.65, 0.65) * rx;
+        const sy = rimY + ry * 0.1 + rand.range(-0.5, 0.55) * ry;
+        const len = rx * rand.range(0.12, 0.22);
+        back += `<ellipse cx="${n(sx)}" cy="${n(sy + ry * 0.07)}" rx="${n(len)}" ry="${n(ry * 0.06)}" fill="${shade(v.surface, -0.18)}" opacity="0.45"/>`;
+        back += `<ellipse cx="${n(sx)}" cy="${n(sy)}" rx="${n(len)}" ry="${n(ry * 0.07)}" fill="${v.surfaceSwirl}" opacity="0.75"/>`;
+      }
+      back += '</g>';
+    }
     if (v.gloss !== false) back += `<ellipse cx="${n(cx - rx * 0.3)}" cy="${n(rimY - ry * 0.25)}" rx="${n(rx * 0.25)}" ry="${n(ry * 0.12)}" fill="#fff" opacity="0.22"/>`;
   }
   const wall = `M${n(cx - rx)} ${n(rimY)}C${n(cx - rx)} ${n(rimY + d * 0.85)} ${n(cx - rx * (prop.fw + 0.12))} ${n(rimY + d)} ${n(cx - rx * prop.fw)} ${n(rimY + d)}L${n(cx + rx * prop.fw)} ${n(rimY + d)}C${n(cx + rx * (prop.fw + 0.12))} ${n(rimY + d)} ${n(cx + rx)} ${n(rimY + d * 0.85)} ${n(cx + rx)} ${n(rimY)}A${n(rx)} ${n(ry)} 0 0 1 ${n(cx - rx)} ${n(rimY)}Z`;
@@ -216,7 +237,12 @@ function bowl(W, H, v, rand, ids) {
   front += `<path d="M${n(cx - rx * 0.7)} ${n(rimY + ry * 0.9)}Q${n(cx - rx * 0.85)} ${n(rimY + d * 0.5)} ${n(cx - rx * 0.6)} ${n(rimY + d * 0.85)}" stroke="#fff" stroke-width="${n(Math.max(1, rx * 0.03))}" fill="none" opacity="${kind === 'glassbowl' ? 0 : 0.25}" stroke-linecap="round"/>`;
   // Pieces in a broth sink in; a heap on rice or a salad stands on top.
   const rest = v.surface && ['bowl', 'pot', 'soup', 'stonebowl', 'donburi'].includes(kind) ? rimY + ry * 0.12 : rimY - ry * 0.1;
-  return { back, front, box: { x: cx - rx * 0.92, y: m, w: rx * 1.84, h: rimY + ry * 0.55 - m }, rest };
+  // Without a broth or rice to rest on, food centred on the rim hovers over
+  // the opening as if laid on a lid: let its lower edge go down behind the
+  // front wall, so that it sits in the bowl.
+  const sink = v.sink ?? (v.surface ? undefined : 0.95);
+  const floor = sink === undefined ? undefined : rimY + ry * sink;
+  return { back, front, box: { x: cx - rx * 0.92, y: m, w: rx * 1.84, h: rimY + ry * 0.55 - m }, rest, floor };
 }
 
 // A cast-iron plate on a wooden board: hamburg steak, sizzling dishes.
