@@ -99,6 +99,18 @@ void bareAppend(const QByteArray &path, const QByteArray &bytes)
     ::close(fd);
 }
 
+// Reports the measured time and its baseline per iteration, their ratio and
+// the ratio the program must stay within.
+void reportRatio(benchmark::State &state, const char *measuredName, Clock::duration measured,
+                 const char *baselineName, Clock::duration baseline, double limit)
+{
+    const double iterations = double(state.iterations());
+    state.counters[measuredName] = seconds(measured) / iterations * 1e6;
+    state.counters[baselineName] = seconds(baseline) / iterations * 1e6;
+    state.counters["ratio"] = seconds(measured) / seconds(baseline);
+    state.counters["ratio_limit"] = limit;
+}
+
 void LoadFoodTable(benchmark::State &state)
 {
     BenchFolder folder;
@@ -108,11 +120,7 @@ void LoadFoodTable(benchmark::State &state)
         baseline += timed([&] { readAndDecode(folder.foodTablePath()); });
         load += timed([&] { folder.module.LoadFoodTable(); });
     }
-    const double iterations = double(state.iterations());
-    state.counters["load_us"] = seconds(load) / iterations * 1e6;
-    state.counters["read_decode_us"] = seconds(baseline) / iterations * 1e6;
-    state.counters["ratio"] = seconds(load) / seconds(baseline);
-    state.counters["ratio_limit"] = 3;
+    reportRatio(state, "load_us", load, "read_decode_us", baseline, 3);
 }
 BENCHMARK(LoadFoodTable)->Unit(benchmark::kMicrosecond);
 
@@ -127,11 +135,7 @@ void LoadFoodTableFirstTime(benchmark::State &state)
         auto fresh = std::make_unique<Module1>(folder.environment, folder.window);
         load += timed([&] { fresh->LoadFoodTable(); });
     }
-    const double iterations = double(state.iterations());
-    state.counters["load_us"] = seconds(load) / iterations * 1e6;
-    state.counters["read_decode_us"] = seconds(baseline) / iterations * 1e6;
-    state.counters["ratio"] = seconds(load) / seconds(baseline);
-    state.counters["ratio_limit"] = 3;
+    reportRatio(state, "load_us", load, "read_decode_us", baseline, 3);
 }
 BENCHMARK(LoadFoodTableFirstTime)->Unit(benchmark::kMicrosecond);
 
@@ -176,11 +180,7 @@ void SelectDishOneMatch(benchmark::State &state)
     QFile log(folder.path("syokujikiroku.csv"));
     if (!log.open(QIODevice::ReadOnly) || !log.readAll().startsWith(line))
         state.SkipWithError("the meal log does not hold the expected line");
-    const double iterations = double(state.iterations());
-    state.counters["pick_us"] = seconds(select) / iterations * 1e6;
-    state.counters["bare_append_us"] = seconds(bare) / iterations * 1e6;
-    state.counters["ratio"] = seconds(select) / seconds(bare);
-    state.counters["ratio_limit"] = 1.2;
+    reportRatio(state, "pick_us", select, "bare_append_us", bare, 1.2);
 }
 BENCHMARK(SelectDishOneMatch)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
