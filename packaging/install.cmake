@@ -13,12 +13,9 @@ set(FOODTALLY_ICON_SOURCE "${PROJECT_SOURCE_DIR}/assets/icon/food-tally-256.png"
 set(FOODTALLY_DESKTOP_TEMPLATE "${CMAKE_CURRENT_LIST_DIR}/linux/food-tally.desktop.in")
 
 install(CODE "
-    set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-    if(EXISTS \"\${folder}/syokutou.csv\")
-        message(STATUS \"Kept: \${folder}/syokutou.csv\")
-    else()
-        file(INSTALL \"${FOODTALLY_SHIPPED_TABLE}\" DESTINATION \"\${folder}\")
-    endif()
+    set(SOURCE \"${FOODTALLY_SHIPPED_TABLE}\")
+    set(DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/syokutou.csv\")
+    include(\"${CMAKE_CURRENT_LIST_DIR}/CopyIfAbsent.cmake\")
 ")
 
 if(NOT WIN32)

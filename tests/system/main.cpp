@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-// The program folder comes from the application object, so one exists.
+// Qt file classes expect an application object.
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
