@@ -37,7 +37,7 @@ private:
 
 // The five parallel columns of the food table, in the order of the items
 // of a file record. A row is the five slots of one number. It holds values
-// only; loading and scanning belong to Module1.
+// only; loading and scanning belong to Tally.
 class FoodTable final
 {
 public:

@@ -4,7 +4,7 @@
 #include "Controls.h"
 #include "DishCatalogue.h"
 #include "Handler.h"
-#include "Module1.h"
+#include "Tally.h"
 #include "PageCatalogue.h"
 #include "PictureBox.h"
 #include "ScreenColours.h"
@@ -29,11 +29,11 @@ constexpr int CaptionPadding = 4;
 
 }
 
-CategoryPage::CategoryPage(const PageEntry &page, WindowRegistry &windows, Module1 &module)
+CategoryPage::CategoryPage(const PageEntry &page, WindowRegistry &windows, Tally &tally)
     : Window(QString::fromUtf8(page.window), QSize(page.clientWidth, page.clientHeight), ScreenColours::PaleYellow)
     , m_page(page)
     , m_windows(windows)
-    , m_module(module)
+    , m_tally(tally)
 {
     setWindowTitle(QString::fromUtf8(page.titleBar));
     setPlacement(page.placement == ::Placement::Centre ? Window::Placement::Centre : Window::Placement::System);
@@ -59,7 +59,7 @@ bool CategoryPage::hasLoadHandler() const
 void CategoryPage::load()
 {
     if (m_page.hasLoadHandler)
-        m_module.LoadFoodTable();
+        m_tally.LoadFoodTable();
 }
 
 void CategoryPage::addHeading()
@@ -81,7 +81,7 @@ void CategoryPage::addPhotographs()
 
         const QString dishName = QString::fromUtf8(dish->dishName);
         connect(picture, &PictureBox::clicked, picture, [this, dishName] {
-            Handler::run(m_windows, [this, &dishName] { m_module.SelectDish(dishName); });
+            Handler::run(m_windows, [this, &dishName] { m_tally.SelectDish(dishName); });
         });
     }
 }

@@ -3,7 +3,7 @@
 #include "Window.h"
 
 struct PageEntry;
-class Module1;
+class Tally;
 class WindowRegistry;
 
 // One category page, built from its row of the page table and the dish
@@ -14,7 +14,7 @@ class CategoryPage final : public Window
 {
     Q_OBJECT
 public:
-    CategoryPage(const PageEntry &page, WindowRegistry &windows, Module1 &module);
+    CategoryPage(const PageEntry &page, WindowRegistry &windows, Tally &tally);
 
     void load() override;
     bool hasLoadHandler() const override;
@@ -27,5 +27,5 @@ private:
 
     const PageEntry &m_page;
     WindowRegistry &m_windows;
-    Module1 &m_module;
+    Tally &m_tally;
 };

@@ -2,7 +2,7 @@
 
 #include "Controls.h"
 #include "Handler.h"
-#include "Module1.h"
+#include "Tally.h"
 #include "ScreenColours.h"
 #include "ScreenFonts.h"
 #include "WindowNames.h"
@@ -70,7 +70,7 @@ QString listName(TotalsWindowPort::List list)
 
 }
 
-TotalsWindow::TotalsWindow(WindowRegistry &windows, Module1 &module)
+TotalsWindow::TotalsWindow(WindowRegistry &windows, Tally &tally)
     : Window(WindowNames::Totals, ClientTwips, ScreenColours::LightYellow)
 {
     setWindowTitle(QStringLiteral("判定"));
@@ -99,7 +99,7 @@ TotalsWindow::TotalsWindow(WindowRegistry &windows, Module1 &module)
     }
 
     auto *showTotals = findChild<QPushButton *>(QStringLiteral("Command1"));
-    Handler::onClick(showTotals, windows, [&module] { module.ShowTotals(); });
+    Handler::onClick(showTotals, windows, [&tally] { tally.ShowTotals(); });
     auto *menu = findChild<QPushButton *>(QStringLiteral("Command2"));
     Handler::onClick(menu, windows, [&windows] { windows.show(WindowNames::MainMenu); });
     auto *end = findChild<QPushButton *>(QStringLiteral("Command3"));

@@ -3,18 +3,18 @@
 #include "TotalsWindowPort.h"
 #include "Window.h"
 
-class Module1;
+class Tally;
 class QListWidget;
 class WindowRegistry;
 
 // Form4, "判定": List1 gathers a line per counted food-table row, and each
 // press of "クリック" appends the three running totals to List2 to List4.
-// Its lines live as long as the window; the totals live in Module1.
+// Its lines live as long as the window; the totals live in Tally.
 class TotalsWindow final : public Window
 {
     Q_OBJECT
 public:
-    TotalsWindow(WindowRegistry &windows, Module1 &module);
+    TotalsWindow(WindowRegistry &windows, Tally &tally);
 
     void addItem(TotalsWindowPort::List list, const QString &line);
     QListWidget *list(TotalsWindowPort::List list) const;

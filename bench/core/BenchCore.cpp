@@ -7,7 +7,7 @@
 // Both sides of a ratio are timed in the same iterations, alternating.
 #include "FixedEnvironment.h"
 #include "MealLogLine.h"
-#include "Module1.h"
+#include "Tally.h"
 #include "ProgramEnvironment.h"
 #include "TextCodec.h"
 #include "TotalsWindowPort.h"
@@ -65,7 +65,7 @@ public:
     QTemporaryDir m_folder;
     FixedEnvironment environment{m_folder.path()};
     SilentTotalsWindow window;
-    Module1 module{environment, window};
+    Tally module{environment, window};
 };
 
 double seconds(Clock::duration duration)
@@ -132,7 +132,7 @@ void LoadFoodTableFirstTime(benchmark::State &state)
     Clock::duration baseline{};
     for (auto _ : state) {
         baseline += timed([&] { readAndDecode(folder.foodTablePath()); });
-        auto fresh = std::make_unique<Module1>(folder.environment, folder.window);
+        auto fresh = std::make_unique<Tally>(folder.environment, folder.window);
         load += timed([&] { fresh->LoadFoodTable(); });
     }
     reportRatio(state, "load_us", load, "read_decode_us", baseline, 3);

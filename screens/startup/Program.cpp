@@ -7,7 +7,7 @@
 #include "WindowNames.h"
 
 Program::Program(const ProgramEnvironment &environment)
-    : m_module(environment, *this)
+    : m_tally(environment, *this)
 {
     defineWindows();
 }
@@ -15,10 +15,10 @@ Program::Program(const ProgramEnvironment &environment)
 void Program::defineWindows()
 {
     m_windows.define(WindowNames::MainMenu, [this] { return new MainMenu(m_windows); });
-    m_windows.define(WindowNames::Totals, [this] { return new TotalsWindow(m_windows, m_module); });
+    m_windows.define(WindowNames::Totals, [this] { return new TotalsWindow(m_windows, m_tally); });
     for (const PageEntry &page : pageCatalogue()) {
         m_windows.define(QString::fromUtf8(page.window),
-                         [this, &page] { return new CategoryPage(page, m_windows, m_module); });
+                         [this, &page] { return new CategoryPage(page, m_windows, m_tally); });
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Module1.h"
+#include "Tally.h"
 #include "TotalsWindowPort.h"
 #include "WindowRegistry.h"
 
 class ProgramEnvironment;
 
-// The running program: the shared state of Module1, the windows by name,
+// The running program: the shared state (Tally), the windows by name,
 // and the bridge through which the core writes into the totals window.
 class Program final : public TotalsWindowPort
 {
@@ -14,7 +14,7 @@ public:
     explicit Program(const ProgramEnvironment &environment);
 
     WindowRegistry &windows() { return m_windows; }
-    Module1 &module() { return m_module; }
+    Tally &tally() { return m_tally; }
 
     // Shows the main menu and nothing else; no file is read.
     void start();
@@ -26,5 +26,5 @@ private:
     void defineWindows();
 
     WindowRegistry m_windows;
-    Module1 m_module;
+    Tally m_tally;
 };

@@ -10,6 +10,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     xvfb xauth imagemagick desktop-file-utils
+    ccache
 )
 
 say() { printf 'food-tally: %s\n' "$*"; }
@@ -41,9 +42,12 @@ install_missing_packages() {
 configure() {
     local dir="$1" type="$2"
     shift 2
-    local werror=OFF
+    local werror=OFF launcher=()
     [ "${CI:-}" = "true" ] && werror=ON
-    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DFOODTALLY_WERROR="$werror" "$@" >/dev/null
+    # Rebuilds in a fresh clone or a second build tree reuse earlier compiles.
+    command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$ROOT"
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DFOODTALLY_WERROR="$werror" "${launcher[@]}" "$@" >/dev/null
 }
 
 build() {

@@ -2,7 +2,7 @@
 
 #include "Failure.h"
 #include "FixedEnvironment.h"
-#include "Module1.h"
+#include "Tally.h"
 #include "ProgramEnvironment.h"
 #include "TotalsWindowPort.h"
 
@@ -41,7 +41,7 @@ QByteArray shiftJisLines(const QStringList &lines);
 // Lines "class<i>,name<i>,1,0.5,10" for i in [first, last].
 QStringList numberedRecords(int first, int last);
 
-// A Module1 on a fresh temporary program folder, dated 2026-12-03, with the
+// A Tally on a fresh temporary program folder, dated 2026-12-03, with the
 // Japanese locale as the user's.
 class ModuleTest : public ::testing::Test
 {
@@ -60,5 +60,5 @@ protected:
     QTemporaryDir folder;
     FixedEnvironment environment{folder.path(), QDate(2026, 12, 3)};
     RecordingTotalsWindow window;
-    Module1 module{environment, window};
+    Tally module{environment, window};
 };

@@ -16,7 +16,7 @@ FieldValue text(const char *utf8)
 
 using LoadFoodTable = ModuleTest;
 
-std::array<FieldValue, 5> rowAt(const Module1 &module, int slot)
+std::array<FieldValue, 5> rowAt(const Tally &module, int slot)
 {
     const FoodTable &table = module.foodTable();
     return {table.FoodClass().at(slot), table.FoodName().at(slot), table.FoodSugar().at(slot),

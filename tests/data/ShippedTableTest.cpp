@@ -1,7 +1,7 @@
 #include "DataTestSupport.h"
 #include "DishCatalogue.h"
 #include "FixedEnvironment.h"
-#include "Module1.h"
+#include "Tally.h"
 #include "ProgramEnvironment.h"
 #include "TotalsWindowPort.h"
 
@@ -45,7 +45,7 @@ protected:
     QTemporaryDir folder;
     FixedEnvironment environment{folder.path()};
     List1Lines window;
-    Module1 module{environment, window};
+    Tally module{environment, window};
 };
 
 TEST_F(ShippedTable, LoadsEveryLineAsOneWellFormedRecord)

@@ -15,7 +15,7 @@ TEST_F(ScreenFixture, StartShowsOnlyTheMenuAndReadsNothing)
     for (const PageEntry &page : pageCatalogue())
         EXPECT_FALSE(windows().exists(QString::fromUtf8(page.window)));
     EXPECT_EQ(foodTableReads(), 0);
-    EXPECT_EQ(program().module().TotalSalt(), 0.0);
+    EXPECT_EQ(program().tally().TotalSalt(), 0.0);
 }
 
 namespace {

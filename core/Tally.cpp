@@ -1,4 +1,4 @@
-#include "Module1.h"
+#include "Tally.h"
 
 #include "Failure.h"
 #include "FileFailure.h"
@@ -13,19 +13,19 @@
 
 #include <algorithm>
 
-Module1::Module1(const ProgramEnvironment &environment, TotalsWindowPort &totalsWindow)
+Tally::Tally(const ProgramEnvironment &environment, TotalsWindowPort &totalsWindow)
     : m_environment(environment)
     , m_totalsWindow(totalsWindow)
 {
 }
 
-QString Module1::filePath(const char *fileName) const
+QString Tally::filePath(const char *fileName) const
 {
     // Qt takes '/' on every system; failure details show the native form.
     return m_environment.programFolder() + u'/' + QLatin1StringView(fileName);
 }
 
-void Module1::LoadFoodTable()
+void Tally::LoadFoodTable()
 {
     m_foodCursor = 1;
     const QString path = filePath(FoodTableFileName);
@@ -69,7 +69,7 @@ bool startsWithDish(const QString &name, const QString &dishName)
 
 } // namespace
 
-void Module1::SelectDish(const QString &dishName)
+void Tally::SelectDish(const QString &dishName)
 {
     m_dishNameLength = int(dishName.size());
     const int foodCount = m_foodCount.value_or(0);
@@ -88,27 +88,31 @@ void Module1::SelectDish(const QString &dishName)
     m_foodCursor = foodCount + 1;
 }
 
-void Module1::countRow(int slot)
+void Tally::countRow(int slot)
 {
     m_totalSugar = m_totalSugar + m_foodTable.FoodSugar().at(slot);
     m_totalSalt = (FieldValue(m_totalSalt) + m_foodTable.FoodSalt().at(slot)).number();
     m_totalKcal = m_totalKcal + m_foodTable.FoodKcal().at(slot);
     m_totalsWindow.addItem(TotalsWindowPort::List::List1, listLine(m_foodTable, slot));
-    AppendMealLog();
+    appendMealLogRow(slot);
 }
 
-void Module1::ShowTotals()
+void Tally::ShowTotals()
 {
     m_totalsWindow.addItem(TotalsWindowPort::List::List2, m_totalSugar.toString());
     m_totalsWindow.addItem(TotalsWindowPort::List::List3, FieldValue(m_totalSalt).toString());
     m_totalsWindow.addItem(TotalsWindowPort::List::List4, m_totalKcal.toString());
 }
 
-void Module1::AppendMealLog()
+void Tally::AppendMealLog()
+{
+    // An unset cursor counts as slot 0, as an unset number does everywhere.
+    appendMealLogRow(m_foodCursor.value_or(0));
+}
+
+void Tally::appendMealLogRow(int slot)
 {
     const QString path = filePath(MealLogFileName);
-    // An unset cursor counts as slot 0, as an unset number does everywhere.
-    const int slot = m_foodCursor.value_or(0);
     FoodColumn::checkSlot(slot);
     const QString line = MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), m_foodTable, slot);
     MealLogFile::appendLine(path, line);

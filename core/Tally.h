@@ -10,31 +10,33 @@
 class ProgramEnvironment;
 class TotalsWindowPort;
 
-// All state of a run and the procedures on it (design map):
+// The code module Module1: all state of a run and the procedures on it.
 // - LoadFoodTable reads syokutou.csv (ItemReader over TextCodec) into
 //   FoodTable from slot 1, five items a record, and shows Form4;
-// - SelectDish scans the slots 0 to FoodCount with the shared FoodCursor,
-//   and for each row whose name starts with the dish name adds it to the
-//   totals (FieldValue's addition), adds its ListLine to List1 and calls
-//   AppendMealLog;
-// - AppendMealLog writes the row at FoodCursor as a MealLogLine through
-//   MealLogFile;
+// - SelectDish scans the slots 0 to FoodCount, stepping FoodCursor, and
+//   counts each row whose name starts with the dish name;
+// - countRow adds one row to the totals (FieldValue's addition), its
+//   ListLine to List1 and its MealLogLine to the meal log;
+// - AppendMealLog logs the row at FoodCursor;
 // - ShowTotals adds the three totals to List2 to List4.
 // Failures are raised as Failure and never caught here. Windows are
 // reached only through TotalsWindowPort; folder and date through
 // ProgramEnvironment.
-class Module1 final
+class Tally final
 {
 public:
     static constexpr const char *FoodTableFileName = "syokutou.csv";
     static constexpr const char *MealLogFileName = "syokujikiroku.csv";
 
-    Module1(const ProgramEnvironment &environment, TotalsWindowPort &totalsWindow);
+    Tally(const ProgramEnvironment &environment, TotalsWindowPort &totalsWindow);
 
     void LoadFoodTable();
     void SelectDish(const QString &dishName);
     void ShowTotals();
     void AppendMealLog();
+
+    // Counts the row at slot as a pick of it does: totals, List1, meal log.
+    void countRow(int slot);
 
     const FoodTable &foodTable() const { return m_foodTable; }
     std::optional<int> FoodCount() const { return m_foodCount; }
@@ -46,7 +48,7 @@ public:
 
 private:
     QString filePath(const char *fileName) const;
-    void countRow(int slot);
+    void appendMealLogRow(int slot);
 
     const ProgramEnvironment &m_environment;
     TotalsWindowPort &m_totalsWindow;
@@ -56,6 +58,7 @@ private:
     std::optional<int> m_foodCursor;
     std::optional<int> m_dishNameLength;
     FieldValue m_totalSugar;
+    // Salt alone is declared a double: it starts at 0, not empty, so even the first salt text that is not a number is failure 13.
     double m_totalSalt = 0;
     FieldValue m_totalKcal;
 };
