@@ -18,11 +18,6 @@
 
 namespace {
 
-QRect twipRect(const TwipRect &rect)
-{
-    return {rect.left, rect.top, rect.width, rect.height};
-}
-
 // Captions are one line, 255 twips high and as wide as their text.
 constexpr int CaptionHeightTwips = 255;
 constexpr int CaptionPadding = 4;
@@ -30,13 +25,13 @@ constexpr int CaptionPadding = 4;
 }
 
 CategoryPage::CategoryPage(const PageEntry &page, WindowRegistry &windows, Tally &tally)
-    : Window(QString::fromUtf8(page.window), QSize(page.clientWidth, page.clientHeight), ScreenColours::PaleYellow)
+    : Window(QString::fromUtf8(page.window), page.clientSize, ScreenColours::PaleYellow)
     , m_page(page)
     , m_windows(windows)
     , m_tally(tally)
 {
-    setWindowTitle(QString::fromUtf8(page.titleBar));
-    setPlacement(page.placement == ::Placement::Centre ? Window::Placement::Centre : Window::Placement::System);
+    setWindowTitle(page.titleBar());
+    setPlacement(page.placement);
     if (page.background)
         setBackgroundPicture(QPixmap(QString::fromUtf8(page.background)));
 
@@ -44,16 +39,7 @@ CategoryPage::CategoryPage(const PageEntry &page, WindowRegistry &windows, Tally
     addPhotographs();
     addButtons();
     addCaptions();
-
-    QStringList tabOrder;
-    for (const char *control : page.tabChain())
-        tabOrder << QString::fromUtf8(control);
-    setTabOrder(tabOrder);
-}
-
-bool CategoryPage::hasLoadHandler() const
-{
-    return m_page.hasLoadHandler;
+    setTabOrder(page.tabChain());
 }
 
 void CategoryPage::load()
@@ -64,25 +50,22 @@ void CategoryPage::load()
 
 void CategoryPage::addHeading()
 {
-    Controls::label(this, QStringLiteral("Label1"), QString::fromUtf8(m_page.heading), twipRect(m_page.headingRect),
+    Controls::label(this, QStringLiteral("Label1"), m_page.heading(), m_page.headingBox,
                     ScreenFonts::gothic(ScreenFonts::Size::Large));
 }
 
 void CategoryPage::addPhotographs()
 {
     for (const DishEntry *dish : dishesOnPage(name())) {
-        const QRect box = twipRect(dish->box);
-        auto *picture = new PictureBox(QPixmap(QString::fromUtf8(dish->photo)), this);
+        auto *picture = new PictureBox(QPixmap(dish->photoPath()), this);
         picture->setObjectName(QString::fromUtf8(dish->pictureBox));
-        picture->setGeometry(twipsToPixels(box.x(), box.y(), box.width(), box.height()));
-        const QString caption = QString::fromUtf8(dish->caption);
+        picture->setGeometry(twipsToPixels(dish->box));
+        const QString caption = dish->captionText();
         picture->setAccessibleName(caption);
         picture->setToolTip(caption);
 
         const QString dishName = QString::fromUtf8(dish->dishName);
-        connect(picture, &PictureBox::clicked, picture, [this, dishName] {
-            Handler::run(m_windows, [this, &dishName] { m_tally.SelectDish(dishName); });
-        });
+        Handler::bind(picture, &PictureBox::clicked, m_windows, [this, dishName] { m_tally.SelectDish(dishName); });
     }
 }
 
@@ -97,7 +80,7 @@ void CategoryPage::addCaptions()
 
     int index = 0;
     for (const DishEntry *dish : dishesOnPage(name())) {
-        const QString caption = QString::fromUtf8(dish->caption);
+        const QString caption = dish->captionText();
         const QSize size(metrics.horizontalAdvance(caption) + CaptionPadding, twipsToPixels(CaptionHeightTwips));
         const QRect photograph = findChild<QWidget *>(QString::fromUtf8(dish->pictureBox))->geometry();
         const QRect where = CaptionLayout::place(photograph, size, occupied, rect());
@@ -111,14 +94,11 @@ void CategoryPage::addButtons()
 {
     const QFont font = ScreenFonts::gothic(ScreenFonts::Size::Small);
     for (const PageButton &entry : m_page.buttonRow()) {
-        const TwipSize size = buttonSize(entry.role);
-        QPushButton *button = Controls::button(this, QString::fromUtf8(entry.control), buttonCaption(entry.role),
-                                               QRect(entry.left, m_page.buttonTop, size.width, size.height), font);
+        const QRect twips(QPoint(entry.left, m_page.buttonTop), buttonSize(entry.role));
+        QPushButton *button =
+            Controls::button(this, QString::fromUtf8(entry.control), buttonCaption(entry.role), twips, font);
         const QString target = QString::fromUtf8(entry.target);
-        Handler::onClick(button, m_windows, [this, target] {
-            if (m_page.hidesItself)
-                m_windows.hide(name());
-            m_windows.show(target);
-        });
+        Handler::bind(button, &QPushButton::clicked, m_windows,
+                      [this, target] { m_windows.showFrom(name(), m_page.hidesItself, target); });
     }
 }

@@ -1,7 +1,9 @@
 #include "MainMenu.h"
 
+#include "CategoryCatalogue.h"
 #include "Controls.h"
 #include "Handler.h"
+#include "PageCatalogue.h"
 #include "ScreenColours.h"
 #include "ScreenFonts.h"
 #include "WindowNames.h"
@@ -10,32 +12,34 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <array>
+#include <iterator>
 
 namespace {
 
-struct MenuButton {
+// Each opens the first page of its category, under the category's caption.
+struct CategoryButton {
     const char *control;
-    const char *caption;
+    Category category;
     QRect twips;
-    bool hidesMenu;      // hidden before the target is shown
-    const char *target;  // first page of the category; nullptr ends the run
+    bool hidesMenu;  // hidden before the first page is shown
 };
 
-// In tab order: "終了" comes before "低糖質食品・パン・菓子類" although it stands below it.
-constexpr std::array<MenuButton, 8> Buttons{{
-    {"Command1", "肉料理", {840, 1320, 1815, 735}, false, "Form3"},
-    {"Command2", "魚介料理", {5760, 1320, 1815, 735}, true, "Form8"},
-    {"Command3", "野菜いも料理", {840, 2400, 2655, 735}, true, "Form12"},
-    {"Command4", "魚介類練り製品・魚卵", {5760, 2400, 3735, 735}, true, "Form16"},
-    {"Command5", "ごはん・パン類の主食", {840, 3480, 3735, 735}, true, "Form17"},
-    {"Command6", "アルコール飲料", {5760, 3480, 2655, 735}, true, "Form20"},
-    {"Command7", "終了", {840, 5520, 1695, 735}, false, nullptr},
-    {"Command8", "低糖質食品・パン・菓子類", {840, 4560, 4455, 615}, true, "Form22"},
-}};
+// clang-format off
+constexpr CategoryButton CategoryButtons[] = {
+    {.control = "Command1", .category = Category::Meat,                  .twips = {840, 1320, 1815, 735},  .hidesMenu = false},
+    {.control = "Command2", .category = Category::Seafood,               .twips = {5760, 1320, 1815, 735}, .hidesMenu = true},
+    {.control = "Command3", .category = Category::VegetablesAndPotatoes, .twips = {840, 2400, 2655, 735},  .hidesMenu = true},
+    {.control = "Command4", .category = Category::FishPasteAndRoe,       .twips = {5760, 2400, 3735, 735}, .hidesMenu = true},
+    {.control = "Command5", .category = Category::Staples,               .twips = {840, 3480, 3735, 735},  .hidesMenu = true},
+    {.control = "Command6", .category = Category::AlcoholicDrinks,       .twips = {5760, 3480, 2655, 735}, .hidesMenu = true},
+    {.control = "Command8", .category = Category::LowSugar,              .twips = {840, 4560, 4455, 615},  .hidesMenu = true},
+};
+// clang-format on
 
+constexpr QRect EndButtonTwips{840, 5520, 1695, 735};  // Command7, "終了"
 constexpr QSize ClientTwips{11760, 6405};
 constexpr QRect HeadingTwips{720, 360, 10455, 615};
+constexpr int ButtonCount = int(std::size(CategoryButtons)) + 1;
 
 }
 
@@ -51,23 +55,22 @@ MainMenu::MainMenu(WindowRegistry &windows)
     headingColours.setColor(QPalette::Button, ScreenColours::LightYellow);
     heading->setPalette(headingColours);
 
-    QStringList tabOrder;
-    for (const MenuButton &entry : Buttons) {
-        const QString name = QString::fromUtf8(entry.control);
-        QPushButton *button = Controls::button(this, name, QString::fromUtf8(entry.caption), entry.twips,
-                                               ScreenFonts::gothic(ScreenFonts::Size::Medium));
-        tabOrder << name;
-        if (!entry.target) {
-            Handler::onClick(button, windows, [&windows] { windows.end(0); });
-            continue;
-        }
-        const QString target = QString::fromUtf8(entry.target);
+    const QFont font = ScreenFonts::gothic(ScreenFonts::Size::Medium);
+    for (const CategoryButton &entry : CategoryButtons) {
+        QPushButton *button = Controls::button(this, QString::fromUtf8(entry.control),
+                                               categoryCaption(entry.category), entry.twips, font);
+        const QString firstPage = QString::fromUtf8(pagesOf(entry.category).front()->window);
         const bool hidesMenu = entry.hidesMenu;
-        Handler::onClick(button, windows, [&windows, target, hidesMenu] {
-            if (hidesMenu)
-                windows.hide(WindowNames::MainMenu);
-            windows.show(target);
+        Handler::bind(button, &QPushButton::clicked, windows, [&windows, firstPage, hidesMenu] {
+            windows.showFrom(WindowNames::MainMenu, hidesMenu, firstPage);
         });
     }
+    QPushButton *end = Controls::button(this, QStringLiteral("Command7"), QStringLiteral("終了"), EndButtonTwips, font);
+    Handler::bind(end, &QPushButton::clicked, windows, [&windows] { windows.end(0); });
+
+    // By number: "終了" comes before "低糖質食品・パン・菓子類" although it stands below it.
+    QStringList tabOrder;
+    for (int number = 1; number <= ButtonCount; ++number)
+        tabOrder << QStringLiteral("Command%1").arg(number);
     setTabOrder(tabOrder);
 }

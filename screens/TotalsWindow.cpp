@@ -99,11 +99,11 @@ TotalsWindow::TotalsWindow(WindowRegistry &windows, Tally &tally)
     }
 
     auto *showTotals = findChild<QPushButton *>(QStringLiteral("Command1"));
-    Handler::onClick(showTotals, windows, [&tally] { tally.ShowTotals(); });
+    Handler::bind(showTotals, &QPushButton::clicked, windows, [&tally] { tally.ShowTotals(); });
     auto *menu = findChild<QPushButton *>(QStringLiteral("Command2"));
-    Handler::onClick(menu, windows, [&windows] { windows.show(WindowNames::MainMenu); });
+    Handler::bind(menu, &QPushButton::clicked, windows, [&windows] { windows.show(WindowNames::MainMenu); });
     auto *end = findChild<QPushButton *>(QStringLiteral("Command3"));
-    Handler::onClick(end, windows, [&windows] { windows.end(0); });
+    Handler::bind(end, &QPushButton::clicked, windows, [&windows] { windows.end(0); });
 
     setTabOrder(TabOrder);
 }

@@ -7,21 +7,13 @@
 #include <QPushButton>
 
 namespace Controls {
-namespace {
-
-QRect pixels(QRect twips)
-{
-    return twipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-}
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect twips, const QFont &font)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    label->setGeometry(pixels(twips));
+    label->setGeometry(twipsToPixels(twips));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
@@ -43,7 +35,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setFont(font);
-    button->setGeometry(pixels(twips));
+    button->setGeometry(twipsToPixels(twips));
     // Not a default button, but pressed by Enter while it has the focus,
     // as push buttons are on Windows (Space works everywhere).
     button->setAutoDefault(true);
@@ -57,7 +49,7 @@ QListWidget *list(QWidget *parent, const QString &name, QRect twips, const QFont
     auto *list = new QListWidget(parent);
     list->setObjectName(name);
     list->setFont(font);
-    list->setGeometry(pixels(twips));
+    list->setGeometry(twipsToPixels(twips));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

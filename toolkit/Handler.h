@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAbstractButton>
+#include <QObject>
 
 #include <functional>
 
@@ -14,12 +14,14 @@ namespace Handler {
 
 void run(WindowRegistry &windows, const std::function<void()> &body);
 
-// Binds a button's Click; the button is the connection's context.
-template<typename Body>
-void onClick(QAbstractButton *button, WindowRegistry &windows, Body body)
+// Makes body the handler of a control's event, such as a button's or a
+// picture box's clicked: Handler::bind(button, &QPushButton::clicked, windows,
+// [] { ... }). The signal's arguments are dropped; the control is the
+// connection's context, so the handler goes with it.
+template<typename Sender, typename Signal, typename Body>
+void bind(Sender *sender, Signal signal, WindowRegistry &windows, Body body)
 {
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [&windows, body = std::move(body)] { run(windows, body); });
+    QObject::connect(sender, signal, sender, [&windows, body = std::move(body)] { run(windows, body); });
 }
 
 }

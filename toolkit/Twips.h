@@ -12,9 +12,11 @@ constexpr int twipsToPixels(int twips)
     return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
 }
 
-inline QRect twipsToPixels(int left, int top, int width, int height)
+// Left, top, width and height are each rounded on their own.
+inline QRect twipsToPixels(QRect twips)
 {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+    return {twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
+            twipsToPixels(twips.height())};
 }
 
 inline QSize twipsToPixels(QSize twips)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Placement.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -11,8 +13,6 @@ class Window : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Placement { Centre, System };
-
     Window(const QString &name, QSize clientSizeTwips, const QColor &background);
 
     QString name() const { return objectName(); }
@@ -25,7 +25,6 @@ public:
 
     // Runs each time the window is created, before anyone can see it.
     virtual void load() {}
-    virtual bool hasLoadHandler() const { return false; }
 
     // Sets the tab order of the named controls and gives the first one the focus.
     void setTabOrder(const QStringList &controlNames);

@@ -57,6 +57,13 @@ void WindowRegistry::hide(const QString &name)
         window->hide();
 }
 
+void WindowRegistry::showFrom(const QString &from, bool hideFrom, const QString &target)
+{
+    if (hideFrom)
+        hide(from);
+    show(target);
+}
+
 void WindowRegistry::end(int status)
 {
     if (m_ended)
@@ -83,7 +90,7 @@ void WindowRegistry::forget(const QString &name)
 
 void WindowRegistry::place(Window &window) const
 {
-    if (window.placement() != Window::Placement::Centre)
+    if (window.placement() != Placement::Centre)
         return;
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)

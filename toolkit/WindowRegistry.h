@@ -35,6 +35,11 @@ public:
     void show(const QString &name);
     void hide(const QString &name);
 
+    // A button's way to another window: the window that holds the button
+    // hides first if hideFrom, so that a Load run by the show already finds
+    // it off the screen; then the target is shown.
+    void showFrom(const QString &from, bool hideFrom, const QString &target);
+
     // Destroys every window at once and leaves the event loop with status.
     // Nothing runs after it: handlers check hasEnded() first.
     void end(int status);

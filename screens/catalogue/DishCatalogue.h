@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <QStringView>
 
 #include <span>
@@ -9,27 +12,18 @@
 // picture box stands, how large its photograph is, the dish name a click on it
 // passes to SelectDish and the caption under it. Data only; it neither draws
 // nor looks anything up.
-
-struct TwipRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-struct PixelSize {
-    int width;
-    int height;
-};
-
 struct DishEntry {
-    const char* page;        // window name, "Form3"
-    const char* pictureBox;  // "Picture1"
-    TwipRect box;            // twips, from the client area's top-left
-    PixelSize photoSize;     // the photograph's natural size
-    const char* dishName;    // UTF-8; the exact argument of SelectDish
-    const char* caption;     // UTF-8; the Label2 text under the photograph
-    const char* photo;       // Qt resource path of the JPEG
+    const char *page;               // window name, "Form3"
+    const char *pictureBox;         // "Picture1"
+    QRect box;                      // twips, from the client area's top-left
+    QSize photoSize;                // pixels: the photograph's natural size
+    const char *dishName;           // UTF-8; the exact argument of SelectDish
+    const char *caption = nullptr;  // UTF-8; only where it differs from the dish name
+
+    // The Label2 text under the photograph.
+    QString captionText() const;
+    // The photograph's Qt resource path, ":/photos/form3-picture1.jpg".
+    QString photoPath() const;
 };
 
 // Page by page, and within a page row by row from the top, left to right
@@ -38,4 +32,4 @@ struct DishEntry {
 std::span<const DishEntry> dishCatalogue();
 
 // The entries of one page, in catalogue order; empty for an unknown window.
-std::vector<const DishEntry*> dishesOnPage(QStringView page);
+std::vector<const DishEntry *> dishesOnPage(QStringView page);

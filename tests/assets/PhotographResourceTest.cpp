@@ -47,7 +47,7 @@ std::string rowName(const ::testing::TestParamInfo<DishEntry> &info)
 TEST_P(PhotographResourceTest, IsBaselineColourJpegOfItsSize)
 {
     const DishEntry &dish = GetParam();
-    const QString path = QString::fromUtf8(dish.photo);
+    const QString path = dish.photoPath();
     const QByteArray bytes = resourceBytes(path);
     ASSERT_FALSE(bytes.isEmpty()) << qPrintable(path) << " is not among the resources";
 
@@ -55,11 +55,11 @@ TEST_P(PhotographResourceTest, IsBaselineColourJpegOfItsSize)
     ASSERT_TRUE(frame.wellFormed) << qPrintable(path);
     EXPECT_EQ(frame.frameMarkers, std::vector<int>{0xC0}) << "not baseline: " << qPrintable(path);
     EXPECT_EQ(frame.components, 3) << "not colour: " << qPrintable(path);
-    EXPECT_EQ(frame.size, QSize(dish.photoSize.width, dish.photoSize.height));
+    EXPECT_EQ(frame.size, dish.photoSize);
 
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
-    EXPECT_EQ(reader.size(), QSize(dish.photoSize.width, dish.photoSize.height));
+    EXPECT_EQ(reader.size(), dish.photoSize);
     const QImage image = reader.read();
     ASSERT_FALSE(image.isNull()) << qPrintable(reader.errorString());
     EXPECT_GT(distinctColours(image), 200) << qPrintable(path) << " looks blank";
@@ -73,7 +73,7 @@ TEST(PhotographFolderTest, HoldsExactlyTheCatalogueFilesAllDifferent)
 {
     QSet<QString> expected;
     for (const DishEntry &dish : dishCatalogue())
-        expected.insert(QString::fromUtf8(dish.photo));
+        expected.insert(dish.photoPath());
 
     QSet<QString> present;
     const QDir folder(QStringLiteral(":/photos"));

@@ -46,11 +46,11 @@ TEST_P(PageLayoutTest, PageMatchesItsRows)
     writeFoodTable({});
     QWidget &window = windows().ref(name);
 
-    EXPECT_EQ(window.windowTitle(), QString::fromUtf8(page.titleBar));
-    EXPECT_EQ(window.size(), QSize(twipsToPixels(page.clientWidth), twipsToPixels(page.clientHeight)));
+    EXPECT_EQ(window.windowTitle(), page.titleBar());
+    EXPECT_EQ(window.size(), twipsToPixels(page.clientSize));
     auto *heading = window.findChild<QLabel *>(QStringLiteral("Label1"));
     ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(heading->text(), QString::fromUtf8(page.heading));
+    EXPECT_EQ(heading->text(), page.heading());
     EXPECT_TRUE(heading->font().bold());
 
     const auto dishes = dishesOnPage(name);
@@ -60,15 +60,15 @@ TEST_P(PageLayoutTest, PageMatchesItsRows)
         const DishEntry &dish = *dishes[index];
         auto *picture = window.findChild<QWidget *>(QString::fromUtf8(dish.pictureBox));
         ASSERT_NE(picture, nullptr) << dish.pictureBox;
-        EXPECT_EQ(picture->geometry(),
-                  twipsToPixels(dish.box.left, dish.box.top, dish.box.width, dish.box.height));
+        EXPECT_EQ(picture->geometry(), twipsToPixels(dish.box));
         QLabel *caption = labels[qsizetype(index)];
-        EXPECT_EQ(caption->text(), QString::fromUtf8(dish.caption));
+        const std::string text = dish.captionText().toStdString();
+        EXPECT_EQ(caption->text(), dish.captionText());
         const int gap = caption->y() - picture->geometry().bottom() - 1;
-        EXPECT_GE(gap, -1) << dish.caption;
-        EXPECT_LE(gap, twipsToPixels(345)) << dish.caption;
+        EXPECT_GE(gap, -1) << text;
+        EXPECT_LE(gap, twipsToPixels(345)) << text;
         EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()))
-            << "caption cut off: " << dish.caption;
+            << "caption cut off: " << text;
     }
 
     // No caption hides behind, or covers, another control.
@@ -101,8 +101,8 @@ TEST_P(PageLayoutTest, TabWalksTheChainFromTheFirstControl)
     QApplication::setActiveWindow(&window);
     QWidget *current = window.focusWidget();
     ASSERT_NE(current, nullptr);
-    for (const char *expected : page.tabChain()) {
-        EXPECT_EQ(current->objectName().toStdString(), expected);
+    for (const QString &expected : page.tabChain()) {
+        EXPECT_EQ(current->objectName().toStdString(), expected.toStdString());
         current = current->nextInFocusChain();
         while (current->focusPolicy() == Qt::NoFocus || !current->isVisibleTo(&window))
             current = current->nextInFocusChain();
@@ -187,7 +187,7 @@ TEST_P(FixedLayoutTest, ControlStandsWhereItsLayoutSays)
     }
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
-    EXPECT_EQ(control->geometry(), twipsToPixels(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height()));
+    EXPECT_EQ(control->geometry(), twipsToPixels(row.twips));
     EXPECT_TRUE(control->font().bold());
 }
 
