@@ -12,34 +12,35 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <iterator>
+#include <optional>
 
 namespace {
 
-// Each opens the first page of its category, under the category's caption.
-struct CategoryButton {
+// A category button opens the first page of its category and bears the
+// category's caption; the one button without a category ends the run.
+struct MenuButton {
     const char *control;
-    Category category;
     QRect twips;
-    bool hidesMenu;  // hidden before the first page is shown
+    std::optional<Category> opens = std::nullopt;
+    bool hidesMenu = false;  // hidden before the first page is shown
 };
 
+// In tab order: "終了" comes before "低糖質食品・パン・菓子類" although it stands below it.
 // clang-format off
-constexpr CategoryButton CategoryButtons[] = {
-    {.control = "Command1", .category = Category::Meat,                  .twips = {840, 1320, 1815, 735},  .hidesMenu = false},
-    {.control = "Command2", .category = Category::Seafood,               .twips = {5760, 1320, 1815, 735}, .hidesMenu = true},
-    {.control = "Command3", .category = Category::VegetablesAndPotatoes, .twips = {840, 2400, 2655, 735},  .hidesMenu = true},
-    {.control = "Command4", .category = Category::FishPasteAndRoe,       .twips = {5760, 2400, 3735, 735}, .hidesMenu = true},
-    {.control = "Command5", .category = Category::Staples,               .twips = {840, 3480, 3735, 735},  .hidesMenu = true},
-    {.control = "Command6", .category = Category::AlcoholicDrinks,       .twips = {5760, 3480, 2655, 735}, .hidesMenu = true},
-    {.control = "Command8", .category = Category::LowSugar,              .twips = {840, 4560, 4455, 615},  .hidesMenu = true},
+constexpr MenuButton Buttons[] = {
+    {.control = "Command1", .twips = {840, 1320, 1815, 735},  .opens = Category::Meat},
+    {.control = "Command2", .twips = {5760, 1320, 1815, 735}, .opens = Category::Seafood,               .hidesMenu = true},
+    {.control = "Command3", .twips = {840, 2400, 2655, 735},  .opens = Category::VegetablesAndPotatoes, .hidesMenu = true},
+    {.control = "Command4", .twips = {5760, 2400, 3735, 735}, .opens = Category::FishPasteAndRoe,       .hidesMenu = true},
+    {.control = "Command5", .twips = {840, 3480, 3735, 735},  .opens = Category::Staples,               .hidesMenu = true},
+    {.control = "Command6", .twips = {5760, 3480, 2655, 735}, .opens = Category::AlcoholicDrinks,       .hidesMenu = true},
+    {.control = "Command7", .twips = {840, 5520, 1695, 735}},
+    {.control = "Command8", .twips = {840, 4560, 4455, 615},  .opens = Category::LowSugar,              .hidesMenu = true},
 };
 // clang-format on
 
-constexpr QRect EndButtonTwips{840, 5520, 1695, 735};  // Command7, "終了"
 constexpr QSize ClientTwips{11760, 6405};
 constexpr QRect HeadingTwips{720, 360, 10455, 615};
-constexpr int ButtonCount = int(std::size(CategoryButtons)) + 1;
 
 }
 
@@ -56,21 +57,21 @@ MainMenu::MainMenu(WindowRegistry &windows)
     heading->setPalette(headingColours);
 
     const QFont font = ScreenFonts::gothic(ScreenFonts::Size::Medium);
-    for (const CategoryButton &entry : CategoryButtons) {
-        QPushButton *button = Controls::button(this, QString::fromUtf8(entry.control),
-                                               categoryCaption(entry.category), entry.twips, font);
-        const QString firstPage = QString::fromUtf8(pagesOf(entry.category).front()->window);
+    QStringList tabOrder;
+    for (const MenuButton &entry : Buttons) {
+        const QString name = QString::fromUtf8(entry.control);
+        tabOrder << name;
+        if (!entry.opens) {
+            QPushButton *end = Controls::button(this, name, QStringLiteral("終了"), entry.twips, font);
+            Handler::bind(end, &QPushButton::clicked, windows, [&windows] { windows.end(0); });
+            continue;
+        }
+        QPushButton *button = Controls::button(this, name, categoryCaption(*entry.opens), entry.twips, font);
+        const QString firstPage = QString::fromUtf8(pagesOf(*entry.opens).front()->window);
         const bool hidesMenu = entry.hidesMenu;
         Handler::bind(button, &QPushButton::clicked, windows, [&windows, firstPage, hidesMenu] {
             windows.showFrom(WindowNames::MainMenu, hidesMenu, firstPage);
         });
     }
-    QPushButton *end = Controls::button(this, QStringLiteral("Command7"), QStringLiteral("終了"), EndButtonTwips, font);
-    Handler::bind(end, &QPushButton::clicked, windows, [&windows] { windows.end(0); });
-
-    // By number: "終了" comes before "低糖質食品・パン・菓子類" although it stands below it.
-    QStringList tabOrder;
-    for (int number = 1; number <= ButtonCount; ++number)
-        tabOrder << QStringLiteral("Command%1").arg(number);
     setTabOrder(tabOrder);
 }
