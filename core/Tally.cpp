@@ -93,15 +93,15 @@ void Tally::countRow(int slot)
     m_totalSugar = m_totalSugar + m_foodTable.FoodSugar().at(slot);
     m_totalSalt = (FieldValue(m_totalSalt) + m_foodTable.FoodSalt().at(slot)).number();
     m_totalKcal = m_totalKcal + m_foodTable.FoodKcal().at(slot);
-    m_totalsWindow.addItem(TotalsWindowPort::List::List1, listLine(m_foodTable, slot));
+    m_totalsWindow.addItem(TotalsWindowPort::List::PickedRows, listLine(m_foodTable, slot));
     appendMealLogRow(slot);
 }
 
 void Tally::ShowTotals()
 {
-    m_totalsWindow.addItem(TotalsWindowPort::List::List2, m_totalSugar.toString());
-    m_totalsWindow.addItem(TotalsWindowPort::List::List3, FieldValue(m_totalSalt).toString());
-    m_totalsWindow.addItem(TotalsWindowPort::List::List4, m_totalKcal.toString());
+    m_totalsWindow.addItem(TotalsWindowPort::List::SugarTotals, m_totalSugar.toString());
+    m_totalsWindow.addItem(TotalsWindowPort::List::SaltTotals, FieldValue(m_totalSalt).toString());
+    m_totalsWindow.addItem(TotalsWindowPort::List::KcalTotals, m_totalKcal.toString());
 }
 
 void Tally::AppendMealLog()

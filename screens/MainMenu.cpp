@@ -51,12 +51,11 @@ MainMenu::MainMenu(WindowRegistry &windows)
     headingColours.setColor(QPalette::Button, ScreenColours::LightYellow);
     heading->setPalette(headingColours);
 
-    QStringList tabOrder;
+    QList<QWidget *> tabOrder;
     for (const MenuButton &entry : Buttons) {
-        const QString name = QString::fromUtf8(entry.control);
-        QPushButton *button = Controls::button(this, name, QString::fromUtf8(entry.caption), entry.twips,
-                                               ScreenFonts::gothic(ScreenFonts::Size::Medium));
-        tabOrder << name;
+        QPushButton *button = Controls::button(this, QString::fromUtf8(entry.control), QString::fromUtf8(entry.caption),
+                                               entry.twips, ScreenFonts::gothic(ScreenFonts::Size::Medium));
+        tabOrder << button;
         if (!entry.target) {
             Handler::onClick(button, windows, [&windows] { windows.end(0); });
             continue;

@@ -27,7 +27,9 @@ public:
     virtual void load() {}
     virtual bool hasLoadHandler() const { return false; }
 
-    // Sets the tab order of the named controls and gives the first one the focus.
+    // Sets the tab order of the controls and gives the first one the focus.
+    void setTabOrder(const QList<QWidget *> &controls);
+    // The same for controls known by name only.
     void setTabOrder(const QStringList &controlNames);
 
 signals:

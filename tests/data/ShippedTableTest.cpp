@@ -15,12 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class List1Lines final : public TotalsWindowPort
+class PickedRowRecorder final : public TotalsWindowPort
 {
 public:
     void addItem(List list, const QString &line) override
     {
-        if (list == List::List1)
+        if (list == List::PickedRows)
             lines.append(line);
     }
     void showTotalsWindow() override {}
@@ -37,22 +37,22 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QFile::copy(sourcePath(u"data/syokutou.csv"_s), folder.filePath(u"syokutou.csv"_s)));
-        ASSERT_NO_THROW(module.LoadFoodTable());
+        ASSERT_NO_THROW(tally.LoadFoodTable());
     }
 
-    int rowCount() const { return module.FoodCount().value_or(1) - 1; }
+    int rowCount() const { return tally.FoodCount().value_or(1) - 1; }
 
     QTemporaryDir folder;
     FixedEnvironment environment{folder.path()};
-    List1Lines window;
-    Tally module{environment, window};
+    PickedRowRecorder window;
+    Tally tally{environment, window};
 };
 
 TEST_F(ShippedTable, LoadsEveryLineAsOneWellFormedRecord)
 {
     EXPECT_EQ(rowCount(), shippedTableLines().size());
     EXPECT_LT(rowCount(), 900);
-    const FoodTable &table = module.foodTable();
+    const FoodTable &table = tally.foodTable();
     for (int slot = 1; slot <= rowCount(); ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_TRUE(table.FoodClass().at(slot).isText());
@@ -70,7 +70,7 @@ TEST_F(ShippedTable, EveryDishOfTheCatalogueCountsItsOwnRowsOnly)
     for (const DishEntry &dish : dishCatalogue()) {
         const QString name = QString::fromUtf8(dish.dishName);
         window.lines.clear();
-        module.SelectDish(name);
+        tally.SelectDish(name);
         EXPECT_GE(window.lines.size(), 1) << "no row found by " << dish.page << ' ' << dish.pictureBox << ' '
                                           << name.toStdString();
         countedLines += window.lines.size();
@@ -89,7 +89,7 @@ TEST_F(ShippedTable, DishesWhoseCaptionDiffersFindTheirRowsByDishName)
     for (const char16_t *dishName : {u"４色ナムル", u"ブドウ酒・白", u"ゴーヤーチャンプル",
                                      u"ZERO・ノンシュガーチョコレート", u"糖質オフ・スイートチョコレート"}) {
         window.lines.clear();
-        module.SelectDish(QString::fromUtf16(dishName));
+        tally.SelectDish(QString::fromUtf16(dishName));
         EXPECT_EQ(window.lines.size(), 1) << QString::fromUtf16(dishName).toStdString();
     }
 }

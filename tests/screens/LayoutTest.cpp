@@ -137,7 +137,14 @@ TEST_F(ScreenFixture, TotalsWindowLayout)
     TotalsWindow *form4 = totals();
     ASSERT_NE(form4, nullptr);
     EXPECT_EQ(form4->windowTitle(), QStringLiteral("判定"));
-    EXPECT_EQ(form4->focusWidget()->objectName(), QStringLiteral("List1"));
+    QWidget *current = form4->focusWidget();
+    for (const char *expected : {"List1", "Command1", "List2", "List3", "List4", "Command2", "Command3"}) {
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->objectName().toStdString(), expected) << "tab order";
+        do
+            current = current->nextInFocusChain();
+        while (current->focusPolicy() == Qt::NoFocus || !current->isVisibleTo(form4));
+    }
     for (const char *name : {"List2", "List3", "List4"}) {
         auto *list = form4->findChild<QListWidget *>(QString::fromUtf8(name));
         ASSERT_NE(list, nullptr);
