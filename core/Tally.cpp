@@ -94,7 +94,7 @@ void Tally::countRow(int slot)
     m_totalSalt = (FieldValue(m_totalSalt) + m_foodTable.FoodSalt().at(slot)).number();
     m_totalKcal = m_totalKcal + m_foodTable.FoodKcal().at(slot);
     m_totalsWindow.addItem(TotalsWindowPort::List::PickedRows, listLine(m_foodTable, slot));
-    appendMealLogRow(slot);
+    appendMealLog(slot);
 }
 
 void Tally::ShowTotals()
@@ -104,16 +104,9 @@ void Tally::ShowTotals()
     m_totalsWindow.addItem(TotalsWindowPort::List::KcalTotals, m_totalKcal.toString());
 }
 
-void Tally::AppendMealLog()
-{
-    // An unset cursor counts as slot 0, as an unset number does everywhere.
-    appendMealLogRow(m_foodCursor.value_or(0));
-}
-
-void Tally::appendMealLogRow(int slot)
+void Tally::appendMealLog(int slot)
 {
     const QString path = filePath(MealLogFileName);
-    FoodColumn::checkSlot(slot);
     const QString line = MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), m_foodTable, slot);
     MealLogFile::appendLine(path, line);
 }

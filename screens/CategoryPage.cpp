@@ -51,11 +51,6 @@ CategoryPage::CategoryPage(const PageEntry &page, WindowRegistry &windows, Tally
     setTabOrder(tabOrder);
 }
 
-bool CategoryPage::hasLoadHandler() const
-{
-    return m_page.hasLoadHandler;
-}
-
 void CategoryPage::load()
 {
     if (m_page.hasLoadHandler)

@@ -17,7 +17,6 @@ public:
     CategoryPage(const PageEntry &page, WindowRegistry &windows, Tally &tally);
 
     void load() override;
-    bool hasLoadHandler() const override;
 
 private:
     void addHeading();

@@ -18,14 +18,12 @@ public:
     QString name() const { return objectName(); }
 
     void setBackgroundPicture(const QPixmap &picture) { m_backgroundPicture = picture; }
-    const QPixmap &backgroundPicture() const { return m_backgroundPicture; }
 
     void setPlacement(Placement placement) { m_placement = placement; }
     Placement placement() const { return m_placement; }
 
     // Runs each time the window is created, before anyone can see it.
     virtual void load() {}
-    virtual bool hasLoadHandler() const { return false; }
 
     // Sets the tab order of the controls and gives the first one the focus.
     void setTabOrder(const QList<QWidget *> &controls);

@@ -43,24 +43,6 @@ TEST_F(MealLog, NewLinesGoAfterTheLinesOfEarlierRuns)
     EXPECT_EQ(mealLogBytes(), earlierLines + line + line);
 }
 
-TEST_F(MealLog, AppendMealLogWritesTheRowAtTheCursor)
-{
-    // After a load the cursor rests on the first empty slot.
-    module.AppendMealLog();
-    EXPECT_EQ(mealLogBytes(), QByteArray("2026/12/03,,,,,\r\n"));
-}
-
-TEST_F(MealLog, CursorOutsideTheTableIsTheSubscriptFailureAndWritesNothing)
-{
-    loadFoodTable(numberedRecords(1, 900));
-    module.SelectDish(QStringLiteral("none"));
-    ASSERT_EQ(module.FoodCursor(), 902);
-    const auto failure = failureOf([&] { module.AppendMealLog(); });
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->number(), 9);
-    EXPECT_FALSE(QFile::exists(mealLogPath()));
-}
-
 TEST_F(MealLog, CharacterWithoutShiftJisCodeWritesNothingAndFails)
 {
     writeMealLog(earlierLines);
