@@ -6,11 +6,6 @@
 
 namespace {
 
-FieldValue text(const char *utf8)
-{
-    return FieldValue(QString::fromUtf8(utf8));
-}
-
 FieldValue number(double value)
 {
     return FieldValue(value);

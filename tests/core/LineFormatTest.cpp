@@ -18,11 +18,6 @@ FoodTable tableWithRow(int slot, const std::array<FieldValue, 5> &row)
     return table;
 }
 
-FieldValue text(const char *utf8)
-{
-    return FieldValue(QString::fromUtf8(utf8));
-}
-
 struct RowLines {
     std::array<FieldValue, 5> row;
     const char *listLine;
