@@ -9,19 +9,21 @@
 namespace Controls {
 namespace {
 
-QRect pixels(QRect twips)
+// What every control of a layout has: its name, its font and its place.
+template<typename Control>
+Control *placed(Control *control, const QString &name, QRect twips, const QFont &font)
 {
-    return twipsToPixels(twips.x(), twips.y(), twips.width(), twips.height());
+    control->setObjectName(name);
+    control->setFont(font);
+    control->setGeometry(twipsToPixels(twips.x(), twips.y(), twips.width(), twips.height()));
+    return control;
 }
 
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect twips, const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setGeometry(pixels(twips));
+    auto *label = placed(new QLabel(text, parent), name, twips, font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
@@ -40,10 +42,7 @@ QLabel *arrayLabel(QWidget *parent, const QString &name, int index, const QStrin
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect twips, const QFont &font)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(font);
-    button->setGeometry(pixels(twips));
+    auto *button = placed(new QPushButton(caption, parent), name, twips, font);
     // Not a default button, but pressed by Enter while it has the focus,
     // as push buttons are on Windows (Space works everywhere).
     button->setAutoDefault(true);
@@ -54,10 +53,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 QListWidget *list(QWidget *parent, const QString &name, QRect twips, const QFont &font)
 {
-    auto *list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setFont(font);
-    list->setGeometry(pixels(twips));
+    auto *list = placed(new QListWidget(parent), name, twips, font);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

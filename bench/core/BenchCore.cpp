@@ -111,16 +111,25 @@ void reportRatio(benchmark::State &state, const char *measuredName, Clock::durat
     state.counters["ratio_limit"] = limit;
 }
 
-void LoadFoodTable(benchmark::State &state)
+// Times a load of the food table into the Tally that tallyToLoad gives,
+// against reading and decoding the same file.
+template<typename TallyToLoad>
+void compareLoadWithReading(benchmark::State &state, const BenchFolder &folder, TallyToLoad tallyToLoad)
 {
-    BenchFolder folder;
     Clock::duration load{};
     Clock::duration baseline{};
     for (auto _ : state) {
         baseline += timed([&] { readAndDecode(folder.foodTablePath()); });
-        load += timed([&] { folder.tally.LoadFoodTable(); });
+        Tally &tally = tallyToLoad();
+        load += timed([&] { tally.LoadFoodTable(); });
     }
     reportRatio(state, "load_us", load, "read_decode_us", baseline, 3);
+}
+
+void LoadFoodTable(benchmark::State &state)
+{
+    BenchFolder folder;
+    compareLoadWithReading(state, folder, [&]() -> Tally & { return folder.tally; });
 }
 BENCHMARK(LoadFoodTable)->Unit(benchmark::kMicrosecond);
 
@@ -128,14 +137,11 @@ BENCHMARK(LoadFoodTable)->Unit(benchmark::kMicrosecond);
 void LoadFoodTableFirstTime(benchmark::State &state)
 {
     BenchFolder folder;
-    Clock::duration load{};
-    Clock::duration baseline{};
-    for (auto _ : state) {
-        baseline += timed([&] { readAndDecode(folder.foodTablePath()); });
-        auto fresh = std::make_unique<Tally>(folder.environment, folder.window);
-        load += timed([&] { fresh->LoadFoodTable(); });
-    }
-    reportRatio(state, "load_us", load, "read_decode_us", baseline, 3);
+    std::unique_ptr<Tally> fresh;
+    compareLoadWithReading(state, folder, [&]() -> Tally & {
+        fresh = std::make_unique<Tally>(folder.environment, folder.window);
+        return *fresh;
+    });
 }
 BENCHMARK(LoadFoodTableFirstTime)->Unit(benchmark::kMicrosecond);
 

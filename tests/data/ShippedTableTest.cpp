@@ -1,13 +1,11 @@
 #include "DataTestSupport.h"
 #include "DishCatalogue.h"
-#include "FixedEnvironment.h"
+#include "ProgramFolder.h"
 #include "Tally.h"
-#include "ProgramEnvironment.h"
 #include "TotalsWindowPort.h"
 
 #include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -36,16 +34,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(QFile::copy(sourcePath(u"data/syokutou.csv"_s), folder.filePath(u"syokutou.csv"_s)));
+        ASSERT_TRUE(QFile::copy(sourcePath(u"data/syokutou.csv"_s), folder.foodTablePath()));
         ASSERT_NO_THROW(tally.LoadFoodTable());
     }
 
     int rowCount() const { return tally.FoodCount().value_or(1) - 1; }
 
-    QTemporaryDir folder;
-    FixedEnvironment environment{folder.path()};
+    ProgramFolder folder;
     PickedRowRecorder window;
-    Tally tally{environment, window};
+    Tally tally{folder.environment(), window};
 };
 
 TEST_F(ShippedTable, LoadsEveryLineAsOneWellFormedRecord)
