@@ -32,7 +32,7 @@ QList<QLabel *> captions(QWidget *page)
     for (QLabel *label : page->findChildren<QLabel *>(QStringLiteral("Label2")))
         result.append(label);
     std::sort(result.begin(), result.end(), [](QLabel *a, QLabel *b) {
-        return a->property("controlIndex").toInt() < b->property("controlIndex").toInt();
+        return a->property(Controls::IndexProperty).toInt() < b->property(Controls::IndexProperty).toInt();
     });
     return result;
 }
