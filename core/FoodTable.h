@@ -12,12 +12,6 @@ public:
     static constexpr int FirstSlot = 0;
     static constexpr int LastSlot = 900;
 
-    static void checkSlot(int slot)
-    {
-        if (slot < FirstSlot || slot > LastSlot)
-            failOutside(slot);
-    }
-
     FieldValue &at(int slot)
     {
         checkSlot(slot);
@@ -30,6 +24,11 @@ public:
     }
 
 private:
+    static void checkSlot(int slot)
+    {
+        if (slot < FirstSlot || slot > LastSlot)
+            failOutside(slot);
+    }
     [[noreturn]] static void failOutside(int slot);
 
     std::array<FieldValue, LastSlot + 1> m_slots;

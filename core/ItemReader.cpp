@@ -25,13 +25,6 @@ ItemReader::ItemReader(QString text, QString fileLabel)
 {
 }
 
-FieldValue ItemReader::readItem()
-{
-    FieldValue item;
-    readItem(item);
-    return item;
-}
-
 void ItemReader::readItem(FieldValue &into)
 {
     if (atEnd()) {

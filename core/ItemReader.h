@@ -26,15 +26,13 @@ public:
     // True once every character has been consumed.
     bool atEnd() const { return m_at == m_end; }
 
-    // Fails with "input past end of file" when called at the end. The
-    // second form stores into an existing value, reusing its text's memory.
-    FieldValue readItem();
+    // Stores the next item into an existing value, reusing its text's
+    // memory. Fails with "input past end of file" when called at the end,
+    // naming the line where the latest item started.
     void readItem(FieldValue &into);
 
     // The line (from 1) where the next item starts.
     int line() const { return m_line; }
-    // The line where the latest item started (the first line before any).
-    int lastItemLine() const { return m_lastItemLine; }
 
 private:
     void readQuoted(FieldValue &into);

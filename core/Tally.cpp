@@ -93,27 +93,20 @@ void Tally::countRow(int slot)
     m_totalSugar = m_totalSugar + m_foodTable.FoodSugar().at(slot);
     m_totalSalt = (FieldValue(m_totalSalt) + m_foodTable.FoodSalt().at(slot)).number();
     m_totalKcal = m_totalKcal + m_foodTable.FoodKcal().at(slot);
-    m_totalsWindow.addItem(TotalsWindowPort::List::List1, listLine(m_foodTable, slot));
-    appendMealLogRow(slot);
+    m_totalsWindow.addItem(TotalsWindowPort::List::PickedRows, listLine(m_foodTable, slot));
+    AppendMealLog(slot);
 }
 
 void Tally::ShowTotals()
 {
-    m_totalsWindow.addItem(TotalsWindowPort::List::List2, m_totalSugar.toString());
-    m_totalsWindow.addItem(TotalsWindowPort::List::List3, FieldValue(m_totalSalt).toString());
-    m_totalsWindow.addItem(TotalsWindowPort::List::List4, m_totalKcal.toString());
+    m_totalsWindow.addItem(TotalsWindowPort::List::SugarTotals, m_totalSugar.toString());
+    m_totalsWindow.addItem(TotalsWindowPort::List::SaltTotals, FieldValue(m_totalSalt).toString());
+    m_totalsWindow.addItem(TotalsWindowPort::List::KcalTotals, m_totalKcal.toString());
 }
 
-void Tally::AppendMealLog()
-{
-    // An unset cursor counts as slot 0, as an unset number does everywhere.
-    appendMealLogRow(m_foodCursor.value_or(0));
-}
-
-void Tally::appendMealLogRow(int slot)
+void Tally::AppendMealLog(int slot)
 {
     const QString path = filePath(MealLogFileName);
-    FoodColumn::checkSlot(slot);
     const QString line = MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), m_foodTable, slot);
     MealLogFile::appendLine(path, line);
 }

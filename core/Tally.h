@@ -10,14 +10,13 @@
 class ProgramEnvironment;
 class TotalsWindowPort;
 
-// The code module Module1: all state of a run and the procedures on it.
+// All state of a run and the procedures on it:
 // - LoadFoodTable reads syokutou.csv (ItemReader over TextCodec) into
 //   FoodTable from slot 1, five items a record, and shows Form4;
 // - SelectDish scans the slots 0 to FoodCount, stepping FoodCursor, and
-//   counts each row whose name starts with the dish name;
-// - countRow adds one row to the totals (FieldValue's addition), its
-//   ListLine to List1 and its MealLogLine to the meal log;
-// - AppendMealLog logs the row at FoodCursor;
+//   counts each row whose name starts with the dish name (countRow): the
+//   row goes into the totals (FieldValue's addition), its ListLine to List1
+//   and, through AppendMealLog, its MealLogLine to the meal log;
 // - ShowTotals adds the three totals to List2 to List4.
 // Failures are raised as Failure and never caught here. Windows are
 // reached only through TotalsWindowPort; folder and date through
@@ -33,9 +32,10 @@ public:
     void LoadFoodTable();
     void SelectDish(const QString &dishName);
     void ShowTotals();
-    void AppendMealLog();
+    // The row is passed, not left on FoodCursor: the scan moves the cursor on.
+    void AppendMealLog(int slot);
 
-    // Counts the row at slot as a pick of it does: totals, List1, meal log.
+    // Counts the row at slot exactly as a pick that matches it does.
     void countRow(int slot);
 
     const FoodTable &foodTable() const { return m_foodTable; }
@@ -48,7 +48,6 @@ public:
 
 private:
     QString filePath(const char *fileName) const;
-    void appendMealLogRow(int slot);
 
     const ProgramEnvironment &m_environment;
     TotalsWindowPort &m_totalsWindow;

@@ -7,7 +7,8 @@
 class TotalsWindowPort
 {
 public:
-    enum class List { List1, List2, List3, List4 };
+    // The four lists of Form4, List1 to List4 in this order.
+    enum class List { PickedRows, SugarTotals, SaltTotals, KcalTotals };
 
     virtual ~TotalsWindowPort() = default;
 

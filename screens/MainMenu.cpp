@@ -57,16 +57,17 @@ MainMenu::MainMenu(WindowRegistry &windows)
     heading->setPalette(headingColours);
 
     const QFont font = ScreenFonts::gothic(ScreenFonts::Size::Medium);
-    QStringList tabOrder;
+    QList<QWidget *> tabOrder;
     for (const MenuButton &entry : Buttons) {
         const QString name = QString::fromUtf8(entry.control);
-        tabOrder << name;
         if (!entry.opens) {
             QPushButton *end = Controls::button(this, name, QStringLiteral("終了"), entry.twips, font);
             Handler::bind(end, &QPushButton::clicked, windows, [&windows] { windows.end(0); });
+            tabOrder << end;
             continue;
         }
         QPushButton *button = Controls::button(this, name, categoryCaption(*entry.opens), entry.twips, font);
+        tabOrder << button;
         const QString firstPage = QString::fromUtf8(pagesOf(*entry.opens).front()->window);
         const bool hidesMenu = entry.hidesMenu;
         Handler::bind(button, &QPushButton::clicked, windows, [&windows, firstPage, hidesMenu] {

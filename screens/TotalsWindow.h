@@ -3,6 +3,8 @@
 #include "TotalsWindowPort.h"
 #include "Window.h"
 
+#include <QList>
+
 class Tally;
 class QListWidget;
 class WindowRegistry;
@@ -17,5 +19,7 @@ public:
     TotalsWindow(WindowRegistry &windows, Tally &tally);
 
     void addItem(TotalsWindowPort::List list, const QString &line);
-    QListWidget *list(TotalsWindowPort::List list) const;
+
+private:
+    QList<QListWidget *> m_lists;  // List1 to List4
 };

@@ -7,13 +7,23 @@
 #include <QPushButton>
 
 namespace Controls {
+namespace {
+
+// What every control of a layout has: its name, its font and its place.
+template<typename Control>
+Control *placed(Control *control, const QString &name, QRect twips, const QFont &font)
+{
+    control->setObjectName(name);
+    control->setFont(font);
+    control->setGeometry(twipsToPixels(twips));
+    return control;
+}
+
+}
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect twips, const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setGeometry(twipsToPixels(twips));
+    auto *label = placed(new QLabel(text, parent), name, twips, font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
@@ -32,10 +42,7 @@ QLabel *arrayLabel(QWidget *parent, const QString &name, int index, const QStrin
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect twips, const QFont &font)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(font);
-    button->setGeometry(twipsToPixels(twips));
+    auto *button = placed(new QPushButton(caption, parent), name, twips, font);
     // Not a default button, but pressed by Enter while it has the focus,
     // as push buttons are on Windows (Space works everywhere).
     button->setAutoDefault(true);
@@ -46,10 +53,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 QListWidget *list(QWidget *parent, const QString &name, QRect twips, const QFont &font)
 {
-    auto *list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setFont(font);
-    list->setGeometry(twipsToPixels(twips));
+    auto *list = placed(new QListWidget(parent), name, twips, font);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -12,8 +12,6 @@ class PictureBox final : public QFrame
 public:
     PictureBox(const QPixmap &picture, QWidget *parent);
 
-    const QPixmap &picture() const { return m_picture; }
-
 signals:
     void clicked();
 

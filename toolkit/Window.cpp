@@ -16,20 +16,28 @@ Window::Window(const QString &name, QSize clientSizeTwips, const QColor &backgro
     setAutoFillBackground(true);
 }
 
-void Window::setTabOrder(const QStringList &controlNames)
+void Window::setTabOrder(const QList<QWidget *> &controls)
 {
     QWidget *previous = nullptr;
-    for (const QString &controlName : controlNames) {
-        auto *control = findChild<QWidget *>(controlName, Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(control, "Window::setTabOrder", qPrintable(controlName));
-        if (!control)
-            continue;
+    for (QWidget *control : controls) {
         if (previous)
             QWidget::setTabOrder(previous, control);
         else
             control->setFocus(Qt::OtherFocusReason);
         previous = control;
     }
+}
+
+void Window::setTabOrder(const QStringList &controlNames)
+{
+    QList<QWidget *> controls;
+    for (const QString &controlName : controlNames) {
+        auto *control = findChild<QWidget *>(controlName, Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(control, "Window::setTabOrder", qPrintable(controlName));
+        if (control)
+            controls << control;
+    }
+    setTabOrder(controls);
 }
 
 void Window::paintEvent(QPaintEvent *event)

@@ -18,7 +18,6 @@ public:
     QString name() const { return objectName(); }
 
     void setBackgroundPicture(const QPixmap &picture) { m_backgroundPicture = picture; }
-    const QPixmap &backgroundPicture() const { return m_backgroundPicture; }
 
     void setPlacement(Placement placement) { m_placement = placement; }
     Placement placement() const { return m_placement; }
@@ -26,7 +25,9 @@ public:
     // Runs each time the window is created, before anyone can see it.
     virtual void load() {}
 
-    // Sets the tab order of the named controls and gives the first one the focus.
+    // Sets the tab order of the controls and gives the first one the focus.
+    void setTabOrder(const QList<QWidget *> &controls);
+    // The same for controls known by name only.
     void setTabOrder(const QStringList &controlNames);
 
 signals:

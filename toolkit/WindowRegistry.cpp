@@ -69,7 +69,6 @@ void WindowRegistry::end(int status)
     if (m_ended)
         return;
     m_ended = true;
-    m_exitStatus = status;
     // The handler that called End may belong to one of these windows, so the
     // objects go at the next return to the event loop; to the user they are
     // gone now.

@@ -44,7 +44,6 @@ public:
     // Nothing runs after it: handlers check hasEnded() first.
     void end(int status);
     bool hasEnded() const { return m_ended; }
-    int exitStatus() const { return m_exitStatus; }
 
     // Tests replace the real exit with a recorder.
     void setExitFunction(ExitFunction exit) { m_exit = std::move(exit); }
@@ -60,5 +59,4 @@ private:
     QHash<QString, QPointer<Window>> m_windows;
     ExitFunction m_exit;
     bool m_ended = false;
-    int m_exitStatus = 0;
 };

@@ -65,7 +65,7 @@ public:
     QTemporaryDir m_folder;
     FixedEnvironment environment{m_folder.path()};
     SilentTotalsWindow window;
-    Tally module{environment, window};
+    Tally tally{environment, window};
 };
 
 double seconds(Clock::duration duration)
@@ -111,16 +111,25 @@ void reportRatio(benchmark::State &state, const char *measuredName, Clock::durat
     state.counters["ratio_limit"] = limit;
 }
 
-void LoadFoodTable(benchmark::State &state)
+// Times a load of the food table into the Tally that tallyToLoad gives,
+// against reading and decoding the same file.
+template<typename TallyToLoad>
+void compareLoadWithReading(benchmark::State &state, const BenchFolder &folder, TallyToLoad tallyToLoad)
 {
-    BenchFolder folder;
     Clock::duration load{};
     Clock::duration baseline{};
     for (auto _ : state) {
         baseline += timed([&] { readAndDecode(folder.foodTablePath()); });
-        load += timed([&] { folder.module.LoadFoodTable(); });
+        Tally &tally = tallyToLoad();
+        load += timed([&] { tally.LoadFoodTable(); });
     }
     reportRatio(state, "load_us", load, "read_decode_us", baseline, 3);
+}
+
+void LoadFoodTable(benchmark::State &state)
+{
+    BenchFolder folder;
+    compareLoadWithReading(state, folder, [&]() -> Tally & { return folder.tally; });
 }
 BENCHMARK(LoadFoodTable)->Unit(benchmark::kMicrosecond);
 
@@ -128,14 +137,11 @@ BENCHMARK(LoadFoodTable)->Unit(benchmark::kMicrosecond);
 void LoadFoodTableFirstTime(benchmark::State &state)
 {
     BenchFolder folder;
-    Clock::duration load{};
-    Clock::duration baseline{};
-    for (auto _ : state) {
-        baseline += timed([&] { readAndDecode(folder.foodTablePath()); });
-        auto fresh = std::make_unique<Tally>(folder.environment, folder.window);
-        load += timed([&] { fresh->LoadFoodTable(); });
-    }
-    reportRatio(state, "load_us", load, "read_decode_us", baseline, 3);
+    std::unique_ptr<Tally> fresh;
+    compareLoadWithReading(state, folder, [&]() -> Tally & {
+        fresh = std::make_unique<Tally>(folder.environment, folder.window);
+        return *fresh;
+    });
 }
 BENCHMARK(LoadFoodTableFirstTime)->Unit(benchmark::kMicrosecond);
 
@@ -144,11 +150,11 @@ BENCHMARK(LoadFoodTableFirstTime)->Unit(benchmark::kMicrosecond);
 void SelectDishNoMatch(benchmark::State &state, const char *dishName)
 {
     BenchFolder folder;
-    folder.module.LoadFoodTable();
+    folder.tally.LoadFoodTable();
     const QString dish = QString::fromUtf8(dishName);
     Clock::duration total{};
     for (auto _ : state)
-        total += timed([&] { folder.module.SelectDish(dish); });
+        total += timed([&] { folder.tally.SelectDish(dish); });
     state.counters["us_per_pick"] = seconds(total) / double(state.iterations()) * 1e6;
     state.counters["us_limit"] = 20;
 }
@@ -158,22 +164,22 @@ BENCHMARK_CAPTURE(SelectDishNoMatch, shared_prefix, "ハンバーグ定食999")-
 void SelectDishOneMatch(benchmark::State &state)
 {
     BenchFolder folder;
-    folder.module.LoadFoodTable();
+    folder.tally.LoadFoodTable();
     const QString dish = QStringLiteral("ハンバーグ定食450");
     const QByteArray barePath = QFile::encodeName(folder.path("bare.csv"));
     const QString date = MealLogLine::dateText(folder.environment.currentDate());
     const QByteArray line = *TextCodec::encodeShiftJis(
-        MealLogLine::compose(date, folder.module.foodTable(), 450) + QStringLiteral("\r\n"));
+        MealLogLine::compose(date, folder.tally.foodTable(), 450) + QStringLiteral("\r\n"));
     Clock::duration select{};
     Clock::duration bare{};
     bool selectFirst = true;
     for (auto _ : state) {
         if (selectFirst) {
-            select += timed([&] { folder.module.SelectDish(dish); });
+            select += timed([&] { folder.tally.SelectDish(dish); });
             bare += timed([&] { bareAppend(barePath, line); });
         } else {
             bare += timed([&] { bareAppend(barePath, line); });
-            select += timed([&] { folder.module.SelectDish(dish); });
+            select += timed([&] { folder.tally.SelectDish(dish); });
         }
         selectFirst = !selectFirst;
     }

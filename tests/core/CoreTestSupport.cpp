@@ -1,14 +1,5 @@
 #include "CoreTestSupport.h"
 
-#include "TextCodec.h"
-
-#include <QFile>
-
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 void PrintTo(const FieldValue &value, std::ostream *os)
 {
     switch (value.kind()) {
@@ -47,21 +38,6 @@ std::optional<Failure> failureOf(const std::function<void()> &call)
     return std::nullopt;
 }
 
-QByteArray shiftJis(const QString &text)
-{
-    const auto bytes = TextCodec::encodeShiftJis(text);
-    EXPECT_TRUE(bytes.has_value()) << text.toStdString();
-    return bytes.value_or(QByteArray());
-}
-
-QByteArray shiftJisLines(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += shiftJis(line) + "\r\n";
-    return bytes;
-}
-
 QStringList numberedRecords(int first, int last)
 {
     QStringList lines;
@@ -70,52 +46,19 @@ QStringList numberedRecords(int first, int last)
     return lines;
 }
 
-void ModuleTest::SetUp()
+void TallyTest::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }
 
-void ModuleTest::TearDown()
+void TallyTest::TearDown()
 {
     QLocale::setDefault(QLocale::system());
 }
 
-QString ModuleTest::foodTablePath() const
+void TallyTest::loadFoodTable(const QStringList &lines)
 {
-    return folder.filePath(QStringLiteral("syokutou.csv"));
-}
-
-QString ModuleTest::mealLogPath() const
-{
-    return folder.filePath(QStringLiteral("syokujikiroku.csv"));
-}
-
-void ModuleTest::writeFoodTable(const QByteArray &bytes) const
-{
-    QFile file(foodTablePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-void ModuleTest::loadFoodTable(const QStringList &lines)
-{
-    writeFoodTable(shiftJisLines(lines));
-    module.LoadFoodTable();
-}
-
-QByteArray ModuleTest::mealLogBytes() const
-{
-    QFile file(mealLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-QStringList ModuleTest::mealLogLines() const
-{
-    QStringList lines = TextCodec::decodeShiftJis(mealLogBytes()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    folder.writeFoodTable(shiftJisLines(lines));
+    tally.LoadFoodTable();
 }

@@ -60,11 +60,6 @@ TEST_P(Addition, FollowsTheTable)
     EXPECT_EQ(row.total + row.value, row.result);
 }
 
-FieldValue text(const char *utf8)
-{
-    return FieldValue(QString::fromUtf8(utf8));
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Addition,
     ::testing::Values(AdditionRow{FieldValue(), FieldValue(), FieldValue(0.0)},

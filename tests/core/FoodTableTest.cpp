@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, SlotOutsideTheTable, ::testing::Values(-1, 901, 
 
 TEST(FoodTable, FirstAndLastSlotsAreInside)
 {
-    EXPECT_FALSE(failureOf([] { FoodColumn::checkSlot(0); }));
-    EXPECT_FALSE(failureOf([] { FoodColumn::checkSlot(900); }));
+    FoodTable table;
+    EXPECT_FALSE(failureOf([&] { table.FoodName().at(0) = FieldValue(1.0); }));
+    EXPECT_FALSE(failureOf([&] { (void)std::as_const(table).FoodName().at(900); }));
 }
 
 } // namespace

@@ -6,11 +6,6 @@
 
 namespace {
 
-FieldValue text(const char *utf8)
-{
-    return FieldValue(QString::fromUtf8(utf8));
-}
-
 FieldValue number(double value)
 {
     return FieldValue(value);
@@ -23,7 +18,7 @@ std::vector<FieldValue> readAll(const QString &input)
     ItemReader reader(input, QStringLiteral("test.csv"));
     std::vector<FieldValue> items;
     while (!reader.atEnd())
-        items.push_back(reader.readItem());
+        reader.readItem(items.emplace_back());
     return items;
 }
 
@@ -70,22 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ItemReader, CountsLinesOfEveryKindOfLineEnd)
 {
     ItemReader reader(QStringLiteral("a\r\nb\rc\nd,e"), QStringLiteral("t.csv"));
+    FieldValue item;
     EXPECT_EQ(reader.line(), 1);
     for (int i = 0; i < 3; ++i)
-        reader.readItem();
+        reader.readItem(item);
     EXPECT_EQ(reader.line(), 4);
-    reader.readItem();
+    reader.readItem(item);
     EXPECT_EQ(reader.line(), 4);
-    EXPECT_EQ(reader.lastItemLine(), 4);
+    reader.readItem(item);
+    const auto failure = failureOf([&] { reader.readItem(item); });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->detail().contains(QStringLiteral("4 行目"))) << failure->detail().toStdString();
 }
 
 TEST(ItemReader, ReadingAtTheEndIsInputPastEndNamingFileAndLine)
 {
     ItemReader reader(QStringLiteral("a,b\r\nc,d\r\n"), QStringLiteral("/data/syokutou.csv"));
+    FieldValue item;
     for (int i = 0; i < 4; ++i)
-        reader.readItem();
+        reader.readItem(item);
     ASSERT_TRUE(reader.atEnd());
-    const auto failure = failureOf([&] { reader.readItem(); });
+    const auto failure = failureOf([&] { reader.readItem(item); });
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->number(), 62);
     EXPECT_TRUE(failure->detail().contains(QStringLiteral("/data/syokutou.csv")));

@@ -18,11 +18,6 @@ FoodTable tableWithRow(int slot, const std::array<FieldValue, 5> &row)
     return table;
 }
 
-FieldValue text(const char *utf8)
-{
-    return FieldValue(QString::fromUtf8(utf8));
-}
-
 struct RowLines {
     std::array<FieldValue, 5> row;
     const char *listLine;
@@ -57,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "たれ,みそ,\"特製\",12.5, 0.3 ,-3 "},
         RowLines{{FieldValue(7.0), FieldValue(123.0), FieldValue(), FieldValue(), FieldValue()},
                  "7   123   g   g   Kcal",
-                 " 7 , 123 ,,,"}));
+                 " 7 , 123 ,,,"},
+        RowLines{{}, "      g   g   Kcal", ",,,,"}));
 
 TEST(MealLogLine, NumbersFollowTheDecimalSeparatorOfTheLocale)
 {

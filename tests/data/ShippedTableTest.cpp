@@ -1,13 +1,11 @@
 #include "DataTestSupport.h"
 #include "DishCatalogue.h"
-#include "FixedEnvironment.h"
+#include "ProgramFolder.h"
 #include "Tally.h"
-#include "ProgramEnvironment.h"
 #include "TotalsWindowPort.h"
 
 #include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class List1Lines final : public TotalsWindowPort
+class PickedRowRecorder final : public TotalsWindowPort
 {
 public:
     void addItem(List list, const QString &line) override
     {
-        if (list == List::List1)
+        if (list == List::PickedRows)
             lines.append(line);
     }
     void showTotalsWindow() override {}
@@ -36,23 +34,22 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(QFile::copy(sourcePath(u"data/syokutou.csv"_s), folder.filePath(u"syokutou.csv"_s)));
-        ASSERT_NO_THROW(module.LoadFoodTable());
+        ASSERT_TRUE(QFile::copy(sourcePath(u"data/syokutou.csv"_s), folder.foodTablePath()));
+        ASSERT_NO_THROW(tally.LoadFoodTable());
     }
 
-    int rowCount() const { return module.FoodCount().value_or(1) - 1; }
+    int rowCount() const { return tally.FoodCount().value_or(1) - 1; }
 
-    QTemporaryDir folder;
-    FixedEnvironment environment{folder.path()};
-    List1Lines window;
-    Tally module{environment, window};
+    ProgramFolder folder;
+    PickedRowRecorder window;
+    Tally tally{folder.environment(), window};
 };
 
 TEST_F(ShippedTable, LoadsEveryLineAsOneWellFormedRecord)
 {
     EXPECT_EQ(rowCount(), shippedTableLines().size());
     EXPECT_LT(rowCount(), 900);
-    const FoodTable &table = module.foodTable();
+    const FoodTable &table = tally.foodTable();
     for (int slot = 1; slot <= rowCount(); ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_TRUE(table.FoodClass().at(slot).isText());
@@ -70,7 +67,7 @@ TEST_F(ShippedTable, EveryDishOfTheCatalogueCountsItsOwnRowsOnly)
     for (const DishEntry &dish : dishCatalogue()) {
         const QString name = QString::fromUtf8(dish.dishName);
         window.lines.clear();
-        module.SelectDish(name);
+        tally.SelectDish(name);
         EXPECT_GE(window.lines.size(), 1) << "no row found by " << dish.page << ' ' << dish.pictureBox << ' '
                                           << name.toStdString();
         countedLines += window.lines.size();
@@ -89,7 +86,7 @@ TEST_F(ShippedTable, DishesWhoseCaptionDiffersFindTheirRowsByDishName)
     for (const char16_t *dishName : {u"４色ナムル", u"ブドウ酒・白", u"ゴーヤーチャンプル",
                                      u"ZERO・ノンシュガーチョコレート", u"糖質オフ・スイートチョコレート"}) {
         window.lines.clear();
-        module.SelectDish(QString::fromUtf16(dishName));
+        tally.SelectDish(QString::fromUtf16(dishName));
         EXPECT_EQ(window.lines.size(), 1) << QString::fromUtf16(dishName).toStdString();
     }
 }

@@ -1,15 +1,14 @@
 #include "ScreenFixture.h"
 
 #include "ErrorReport.h"
+#include "FileSizeLimit.h"
+#include "RunUnprivileged.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-
-#include <csignal>
-#include <sys/resource.h>
 
 TEST_F(ScreenFixture, MissingFoodTableReportsFileNotFoundAndEnds)
 {
@@ -22,15 +21,12 @@ TEST_F(ScreenFixture, MissingFoodTableReportsFileNotFoundAndEnds)
     EXPECT_TRUE(ended());
     EXPECT_NE(exitStatus(), 0);
     EXPECT_FALSE(windows().exists(QStringLiteral("Form2")));
-    EXPECT_FALSE(QFile::exists(mealLogPath()));
+    EXPECT_FALSE(QFile::exists(folder().mealLogPath()));
 }
 
 TEST_F(ScreenFixture, FoodTableCutShortReportsPastEndOfFile)
 {
-    QFile file(foodTablePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a,b,1,2,3\r\n\r\n");
-    file.close();
+    folder().writeFoodTable("a,b,1,2,3\r\n\r\n");
     program().start();
     click(QStringLiteral("Form2"), QStringLiteral("Command1"));
     ASSERT_EQ(reports().size(), 1u);
@@ -40,47 +36,55 @@ TEST_F(ScreenFixture, FoodTableCutShortReportsPastEndOfFile)
 
 namespace {
 
-// Caps the size of files this process may write, so that appending to the
-// meal log fails the way a full disk makes it fail.
-class FileSizeLimit
+// A pick that cannot write its line to the meal log, from the click to the
+// end of the run.
+class UnwritableMealLog : public ScreenFixture
 {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
+protected:
+    void SetUp() override
     {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
+        ScreenFixture::SetUp();
+        writeFoodTable({QStringLiteral("鶏の唐揚げ")});
+        windows().show(QStringLiteral("Form3"));
     }
 
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
+    void pick() { click(QStringLiteral("Form3"), QStringLiteral("Picture1")); }
+
+    // The number the one error report showed when the pick ended the run
+    // as a failure, else 0.
+    int failureNumberOfTheRun() const
+    {
+        return reports().size() == 1 && ended() && exitStatus() != 0 ? reports().front().number : 0;
+    }
 };
 
 }
 
-TEST_F(ScreenFixture, UnwritableMealLogEndsTheRunWithEarlierLinesIntact)
+TEST_F(UnwritableMealLog, FullDiskIsReportedAndTheEarlierLinesStayWhole)
 {
-    writeFoodTable({QStringLiteral("鶏の唐揚げ")});
-    windows().show(QStringLiteral("Form3"));
-    click(QStringLiteral("Form3"), QStringLiteral("Picture1"));
-    const QByteArray before = mealLog();
+    pick();
+    const QByteArray before = folder().mealLogBytes();
     ASSERT_EQ(mealLogLineCount(), 1);
     {
-        FileSizeLimit limit(rlim_t(before.size()));
-        click(QStringLiteral("Form3"), QStringLiteral("Picture1"));
+        const FileSizeLimit limit(rlim_t(before.size() + 10));
+        ASSERT_TRUE(limit.isActive());
+        pick();
     }
-    ASSERT_EQ(reports().size(), 1u);
-    EXPECT_TRUE(ended());
-    EXPECT_NE(exitStatus(), 0);
-    EXPECT_EQ(mealLog(), before);
+    EXPECT_EQ(failureNumberOfTheRun(), 61);
+    EXPECT_EQ(folder().mealLogBytes(), before);
+}
+
+TEST_F(UnwritableMealLog, FolderThatRefusesWritingIsReportedAndGetsNoFile)
+{
+    openFolderToOthers(folder().path());
+    const auto number = runUnprivileged([&] {
+        pick();
+        return failureNumberOfTheRun();
+    });
+    if (!number)
+        GTEST_SKIP() << "no unprivileged process to be had";
+    EXPECT_EQ(*number, 70);
+    EXPECT_FALSE(QFile::exists(folder().mealLogPath()));
 }
 
 // The real message box: it shows the number and the description, and the

@@ -32,7 +32,7 @@ QList<QLabel *> captions(QWidget *page)
     for (QLabel *label : page->findChildren<QLabel *>(QStringLiteral("Label2")))
         result.append(label);
     std::sort(result.begin(), result.end(), [](QLabel *a, QLabel *b) {
-        return a->property("controlIndex").toInt() < b->property("controlIndex").toInt();
+        return a->property(Controls::IndexProperty).toInt() < b->property(Controls::IndexProperty).toInt();
     });
     return result;
 }
@@ -137,7 +137,14 @@ TEST_F(ScreenFixture, TotalsWindowLayout)
     TotalsWindow *form4 = totals();
     ASSERT_NE(form4, nullptr);
     EXPECT_EQ(form4->windowTitle(), QStringLiteral("判定"));
-    EXPECT_EQ(form4->focusWidget()->objectName(), QStringLiteral("List1"));
+    QWidget *current = form4->focusWidget();
+    for (const char *expected : {"List1", "Command1", "List2", "List3", "List4", "Command2", "Command3"}) {
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->objectName().toStdString(), expected) << "tab order";
+        do
+            current = current->nextInFocusChain();
+        while (current->focusPolicy() == Qt::NoFocus || !current->isVisibleTo(form4));
+    }
     for (const char *name : {"List2", "List3", "List4"}) {
         auto *list = form4->findChild<QListWidget *>(QString::fromUtf8(name));
         ASSERT_NE(list, nullptr);

@@ -1,20 +1,18 @@
 #include "ScreenFixture.h"
 
 #include "ErrorReport.h"
+#include "ShiftJisText.h"
 #include "TotalsWindow.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QTest>
 
 void ScreenFixture::SetUp()
 {
     ASSERT_TRUE(m_folder.isValid());
-    m_environment = std::make_unique<FixedEnvironment>(m_folder.path());
-    m_program = std::make_unique<Program>(*m_environment);
+    m_program = std::make_unique<Program>(m_folder.environment());
     ErrorReport::setPresenter([this](int number, const QString &message) { m_reports.push_back({number, message}); });
     windows().setExitFunction([this](int status) { m_exitStatus = status; });
 }
@@ -26,41 +24,17 @@ void ScreenFixture::TearDown()
     ErrorReport::setPresenter({});
 }
 
-QString ScreenFixture::foodTablePath() const
-{
-    return m_folder.filePath(QStringLiteral("syokutou.csv"));
-}
-
-QString ScreenFixture::mealLogPath() const
-{
-    return m_folder.filePath(QStringLiteral("syokujikiroku.csv"));
-}
-
 void ScreenFixture::writeFoodTable(const QStringList &names)
 {
-    QString text;
+    QStringList lines;
     for (const QString &name : names)
-        text += QStringLiteral("分類,%1,1,0.5,100\r\n").arg(name);
-    QStringEncoder toShiftJis("windows-31j");
-    ASSERT_TRUE(toShiftJis.isValid());
-    const QByteArray bytes = toShiftJis.encode(text);
-    ASSERT_FALSE(toShiftJis.hasError());
-    QFile file(foodTablePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray ScreenFixture::mealLog() const
-{
-    QFile file(mealLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+        lines << QStringLiteral("分類,%1,1,0.5,100").arg(name);
+    m_folder.writeFoodTable(shiftJisLines(lines));
 }
 
 int ScreenFixture::mealLogLineCount() const
 {
-    return int(mealLog().count("\r\n"));
+    return int(m_folder.mealLogBytes().count("\r\n"));
 }
 
 bool ScreenFixture::isVisible(const QString &name)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Program.h"
-#include "FixedEnvironment.h"
-
-#include <QTemporaryDir>
+#include "ProgramFolder.h"
+#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +27,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    QString folder() const { return m_folder.path(); }
-    QString foodTablePath() const;
-    QString mealLogPath() const;
+    const ProgramFolder &folder() const { return m_folder; }
 
     // Writes syokutou.csv: one row per name, class "分類", values 1, 0.5, 100.
     void writeFoodTable(const QStringList &names);
-    QByteArray mealLog() const;
     int mealLogLineCount() const;
 
     // Loads of the food table so far; valid while no dish has been picked.
-    int foodTableReads() const { return m_environment->folderLookups(); }
+    int foodTableReads() const { return m_folder.environment().folderLookups(); }
 
     WindowRegistry &windows() { return m_program->windows(); }
     Program &program() { return *m_program; }
@@ -56,8 +52,7 @@ protected:
     const std::vector<ReportedFailure> &reports() const { return m_reports; }
 
 private:
-    QTemporaryDir m_folder;
-    std::unique_ptr<FixedEnvironment> m_environment;
+    ProgramFolder m_folder;
     std::unique_ptr<Program> m_program;
     std::vector<ReportedFailure> m_reports;
     std::optional<int> m_exitStatus;

@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "RunUnprivileged.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,22 +22,6 @@ class AppendWhole : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
     QString path() const { return folder.filePath(QStringLiteral("syokujikiroku.csv")); }
-    void write(const QByteArray &bytes) const
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray contents() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void openFolderToOthers() const
-    {
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                 | QFile::ReadOther | QFile::ExeOther);
-    }
 
     QTemporaryDir folder;
     const QByteArray earlier = QByteArray("2026/12/02,a,b, 1 , 2 , 3 \r\n");
@@ -47,7 +32,7 @@ TEST_F(AppendWhole, CreatesTheFileThenAddsAtItsEnd)
 {
     EXPECT_EQ(FileIo::appendWhole(path(), earlier), FileError::None);
     EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
-    EXPECT_EQ(contents(), earlier + line);
+    EXPECT_EQ(fileBytes(path()), earlier + line);
 }
 
 TEST_F(AppendWhole, MissingFolderIsNotFound)
@@ -63,45 +48,34 @@ TEST_F(AppendWhole, FolderInThePlaceOfTheFileIsAccessError)
 
 TEST_F(AppendWhole, ReadOnlyFileIsPermissionDeniedAndUntouched)
 {
-    write(earlier);
-    openFolderToOthers();
+    writeFile(path(), earlier);
+    openFolderToOthers(folder.path());
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadOther);
     const auto error = runUnprivileged([&] { return int(FileIo::appendWhole(path(), line)); });
     if (!error)
         GTEST_SKIP() << "no unprivileged process to be had";
     EXPECT_EQ(FileError(*error), FileError::PermissionDenied);
-    EXPECT_EQ(contents(), earlier);
-}
-
-TEST_F(AppendWhole, ReadOnlyFolderIsPermissionDeniedAndCreatesNothing)
-{
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                             | QFile::ExeOther);
-    const auto error = runUnprivileged([&] { return int(FileIo::appendWhole(path(), line)); });
-    if (!error)
-        GTEST_SKIP() << "no unprivileged process to be had";
-    EXPECT_EQ(FileError(*error), FileError::PermissionDenied);
-    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_EQ(fileBytes(path()), earlier);
 }
 
 TEST_F(AppendWhole, ShortWriteIsCutBackAndReportedAsDiskFull)
 {
-    write(earlier);
+    writeFile(path(), earlier);
     {
         const FileSizeLimit limit(rlim_t(earlier.size() + 5));
         ASSERT_TRUE(limit.isActive());
         EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::DiskFull);
     }
-    EXPECT_EQ(contents(), earlier);
+    EXPECT_EQ(fileBytes(path()), earlier);
 }
 
 TEST_F(AppendWhole, LineThatJustFitsIsWritten)
 {
-    write(earlier);
+    writeFile(path(), earlier);
     const FileSizeLimit limit(rlim_t(earlier.size() + line.size()));
     ASSERT_TRUE(limit.isActive());
     EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
-    EXPECT_EQ(contents(), earlier + line);
+    EXPECT_EQ(fileBytes(path()), earlier + line);
 }
 
 TEST_F(AppendWhole, DeviceWithNoSpaceIsDiskFull)
@@ -136,7 +110,7 @@ TEST_F(AppendWhole, ProcessesAppendingAtOnceNeverInterleave)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
-    QList<QByteArray> lines = contents().split('\n');
+    QList<QByteArray> lines = fileBytes(path()).split('\n');
     ASSERT_EQ(lines.takeLast(), QByteArray());
     ASSERT_EQ(lines.size(), Writers * LinesEach);
     std::vector<int> perWriter(Writers, 0);

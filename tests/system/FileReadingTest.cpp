@@ -1,6 +1,7 @@
 #include "FileReading.h"
 
 #include "RunUnprivileged.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,6 @@ class ReadWholeFile : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
     QString path() const { return folder.filePath(QStringLiteral("syokutou.csv")); }
-    void write(const QByteArray &bytes) const
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
 
     QTemporaryDir folder;
 };
@@ -28,7 +23,7 @@ protected:
 TEST_F(ReadWholeFile, ReturnsTheBytesUnchanged)
 {
     const QByteArray bytes("\x82\xA0,1\r\n\r\x00z", 9);
-    write(bytes);
+    writeFile(path(), bytes);
     const FileIo::ReadOutcome outcome = FileIo::readWholeFile(path());
     EXPECT_EQ(outcome.error, FileError::None);
     EXPECT_EQ(outcome.bytes, bytes);
@@ -44,9 +39,8 @@ TEST_F(ReadWholeFile, TellsMissingFileFolderAndRefusal)
 
 TEST_F(ReadWholeFile, UnreadableFileIsPermissionDenied)
 {
-    write("a");
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                             | QFile::ExeOther);
+    writeFile(path(), "a");
+    openFolderToOthers(folder.path());
     QFile::setPermissions(path(), QFile::WriteOwner);
     const auto error = runUnprivileged([&] { return int(FileIo::readWholeFile(path()).error); });
     if (!error)
