@@ -38,9 +38,17 @@ QString ScreenFixture::mealLogPath() const
 
 void ScreenFixture::writeFoodTable(const QStringList &names)
 {
-    QString text;
+    QStringList lines;
     for (const QString &name : names)
-        text += QStringLiteral("分類,%1,1,0.5,100\r\n").arg(name);
+        lines << QStringLiteral("分類,%1,1,0.5,100").arg(name);
+    writeFoodTableLines(lines);
+}
+
+void ScreenFixture::writeFoodTableLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QLatin1StringView("\r\n");
     QStringEncoder toShiftJis("windows-31j");
     ASSERT_TRUE(toShiftJis.isValid());
     const QByteArray bytes = toShiftJis.encode(text);

@@ -34,6 +34,8 @@ protected:
 
     // Writes syokutou.csv: one row per name, class "分類", values 1, 0.5, 100.
     void writeFoodTable(const QStringList &names);
+    // Writes syokutou.csv in Shift-JIS, each line as given, ended by CR LF.
+    void writeFoodTableLines(const QStringList &lines);
     QByteArray mealLog() const;
     int mealLogLineCount() const;
 
