@@ -2,6 +2,8 @@
 
 #include "Tally.h"
 
+#include <QSet>
+
 namespace {
 
 const FoodColumn &column(const FoodTable &table, int column)
@@ -43,6 +45,14 @@ void FoodSearchModel::setQuery(const QString &query)
     beginResetModel();
     m_found = std::move(found);
     endResetModel();
+}
+
+QStringList FoodSearchModel::foodClasses() const
+{
+    QSet<QString> classes;
+    for (const int slot : m_search.find(QString()))
+        classes.insert(m_tally.foodTable().FoodClass().at(slot).toString());
+    return classes.values();
 }
 
 int FoodSearchModel::rowCount(const QModelIndex &parent) const

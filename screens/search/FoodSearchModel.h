@@ -29,6 +29,8 @@ public:
     int rowOfSlot(int slot) const { return int(m_found.indexOf(slot)); }
     // Rows of the food table, found or not.
     int foodRowCount() const { return int(m_search.rowCount()); }
+    // The classes of those rows, each once.
+    QStringList foodClasses() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

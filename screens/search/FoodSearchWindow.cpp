@@ -18,12 +18,16 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The size it first comes up in; the layouts follow any other.
 constexpr QSize ClientTwips{10800, 8100};
 
 constexpr int CellPadding = 16;
+// A class wider than this is cut short rather than squeeze the name.
+constexpr int WidestClassCharacters = 12;
 
 }
 
@@ -64,13 +68,12 @@ void FoodSearchWindow::addControls()
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    // Fixed widths, so that columns do not jump while the user types; the
-    // name takes what is left.
+    // Widths are set when the table is read, never while the user types, so
+    // the columns stand still; the name takes what is left.
     QHeaderView *header = m_table->horizontalHeader();
     header->setHighlightSections(false);
     header->setSectionResizeMode(FoodSearchModel::NameColumn, QHeaderView::Stretch);
     const QFontMetrics metrics = m_table->fontMetrics();
-    header->resizeSection(FoodSearchModel::ClassColumn, metrics.horizontalAdvance(QStringLiteral("野菜いも料理")) + CellPadding);
     for (int column : {FoodSearchModel::SugarColumn, FoodSearchModel::SaltColumn, FoodSearchModel::KcalColumn})
         header->resizeSection(column, metrics.horizontalAdvance(QStringLiteral("カロリー")) + CellPadding);
 
@@ -131,7 +134,18 @@ void FoodSearchWindow::takeInFoodTable()
 {
     // A reload may put other foods in the same slots: the selection goes.
     m_model->takeInFoodTable();
+    fitClassColumn();
     showFoundCount();
+}
+
+void FoodSearchWindow::fitClassColumn()
+{
+    const QFontMetrics metrics = m_table->fontMetrics();
+    int widest = metrics.horizontalAdvance(QStringLiteral("分類"));
+    for (const QString &foodClass : m_model->foodClasses())
+        widest = std::max(widest, metrics.horizontalAdvance(foodClass));
+    widest = std::min(widest, metrics.horizontalAdvance(QString(WidestClassCharacters, QChar(u'あ'))));
+    m_table->horizontalHeader()->resizeSection(FoodSearchModel::ClassColumn, widest + CellPadding);
 }
 
 void FoodSearchWindow::follow(const QString &query)

@@ -37,6 +37,7 @@ private:
     void addControls();
     void connectControls();
     void takeInFoodTable();
+    void fitClassColumn();
     void follow(const QString &query);
     void showFoundCount();
 

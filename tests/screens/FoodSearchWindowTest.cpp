@@ -439,6 +439,21 @@ TEST_F(FoodSearchTest, TheListFollowsTextAsTheInputMethodCommitsIt)
     EXPECT_EQ(listedNames(), QStringList{QStringLiteral("ロースカツ丼")});
 }
 
+// The class column fits the widest class of the table, and stands still
+// while the user types.
+TEST_F(FoodSearchTest, TheClassColumnFitsTheWidestClassAndStaysWhileTyping)
+{
+    writeFoodTableLines({QStringLiteral("低糖質食品・パン・菓子類,ロカボクッキー,5,0.2,150"), Rows.front()});
+    openFromMenu();
+    const QHeaderView *header = table()->horizontalHeader();
+    const int width = header->sectionSize(0);
+    EXPECT_GE(width, table()->fontMetrics().horizontalAdvance(QStringLiteral("低糖質食品・パン・菓子類")));
+    type(QStringLiteral("鶏"));
+    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("鶏の唐揚げ")});
+    EXPECT_EQ(header->sectionSize(0), width);
+    EXPECT_GT(header->sectionSize(1), 0);
+}
+
 TEST_F(FoodSearchTest, TheWindowIsResizableAndItsTableTakesTheSpace)
 {
     writeFoodTableLines(Rows);
