@@ -252,7 +252,8 @@ bool FoodSearchWindow::tableKey(QKeyEvent *event)
     // Typing goes to the field, also while the table has the focus.
     const QString text = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (text.isEmpty() || !text.front().isPrint() || command)
+    const bool typed = !text.isEmpty() && text.front().isPrint();
+    if (command || (!typed && event->key() != Qt::Key_Backspace))
         return false;
     m_field->setFocus(Qt::OtherFocusReason);
     QCoreApplication::sendEvent(m_field, event);

@@ -248,6 +248,12 @@ TEST_F(FoodSearchTest, UpFromTheFirstRowAndTypingInTheTableGoBackToTheField)
     EXPECT_EQ(focus(), field());
     EXPECT_EQ(field()->text(), QStringLiteral("丼"));
     EXPECT_EQ(listedNames(), QStringList{QStringLiteral("ロースカツ丼")});
+    press(Qt::Key_Down);
+    ASSERT_EQ(focus(), table());
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(focus(), field());
+    EXPECT_TRUE(field()->text().isEmpty());
+    EXPECT_EQ(listedNames(), AllNames);
 }
 
 TEST_F(FoodSearchTest, EscClearsTheFieldFromTheFieldAndFromTheTable)

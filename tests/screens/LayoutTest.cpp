@@ -145,8 +145,9 @@ TEST_F(ScreenFixture, MenuSearchButtonLooksLikeTheOthersAndComesLast)
     QWidget *last = menu->findChild<QWidget *>(QStringLiteral("Command8"));
     EXPECT_EQ(last->nextInFocusChain(), search);
     for (const QWidget *other : menu->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (other != search)
+        if (other != search) {
             EXPECT_FALSE(search->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
     }
     EXPECT_TRUE(menu->rect().contains(search->geometry()));
 }
