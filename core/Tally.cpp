@@ -27,6 +27,17 @@ QString Tally::filePath(const char *fileName) const
 
 void Tally::LoadFoodTable()
 {
+    readFoodTable();
+    m_totalsWindow.showTotalsWindow();
+}
+
+LoadListeners::Handle Tally::onFoodTableRead(LoadListeners::Listener listener)
+{
+    return m_readListeners.add(std::move(listener));
+}
+
+void Tally::readFoodTable()
+{
     m_foodCursor = 1;
     const QString path = filePath(FoodTableFileName);
     const FileIo::ReadOutcome file = FileIo::readWholeFile(path);
@@ -50,7 +61,7 @@ void Tally::LoadFoodTable()
         m_foodCursor = slot + 1;
     }
     m_foodCount = m_foodCursor;
-    m_totalsWindow.showTotalsWindow();
+    m_readListeners.notify();
 }
 
 namespace {

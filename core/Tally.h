@@ -2,6 +2,7 @@
 
 #include "FieldValue.h"
 #include "FoodTable.h"
+#include "LoadListeners.h"
 
 #include <QString>
 
@@ -13,6 +14,8 @@ class TotalsWindowPort;
 // All state of a run and the procedures on it:
 // - LoadFoodTable reads syokutou.csv (ItemReader over TextCodec) into
 //   FoodTable from slot 1, five items a record, and shows Form4;
+//   readFoodTable does the same without showing Form4; after either, the
+//   listeners added with onFoodTableRead hear of it;
 // - SelectDish scans the slots 0 to FoodCount, stepping FoodCursor, and
 //   counts each row whose name starts with the dish name (countRow): the
 //   row goes into the totals (FieldValue's addition), its ListLine to List1
@@ -30,6 +33,12 @@ public:
     Tally(const ProgramEnvironment &environment, TotalsWindowPort &totalsWindow);
 
     void LoadFoodTable();
+    // LoadFoodTable without bringing up Form4, for windows other than the
+    // category pages that need the table.
+    void readFoodTable();
+    // The listener is called after each completed read of the food table,
+    // by either of the two above, for as long as the handle lives.
+    [[nodiscard]] LoadListeners::Handle onFoodTableRead(LoadListeners::Listener listener);
     void SelectDish(const QString &dishName);
     void ShowTotals();
     // The row is passed, not left on FoodCursor: the scan moves the cursor on.
@@ -51,6 +60,7 @@ private:
 
     const ProgramEnvironment &m_environment;
     TotalsWindowPort &m_totalsWindow;
+    LoadListeners m_readListeners;
 
     FoodTable m_foodTable;
     std::optional<int> m_foodCount;

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "CategoryPage.h"
+#include "FoodSearchWindow.h"
 #include "MainMenu.h"
 #include "PageCatalogue.h"
 #include "TotalsWindow.h"
@@ -16,6 +17,7 @@ void Program::defineWindows()
 {
     m_windows.define(WindowNames::MainMenu, [this] { return new MainMenu(m_windows); });
     m_windows.define(WindowNames::Totals, [this] { return new TotalsWindow(m_windows, m_tally); });
+    m_windows.define(WindowNames::FoodSearch, [this] { return new FoodSearchWindow(m_windows, m_tally); });
     for (const PageEntry &page : pageCatalogue()) {
         m_windows.define(QString::fromUtf8(page.window),
                          [this, &page] { return new CategoryPage(page, m_windows, m_tally); });

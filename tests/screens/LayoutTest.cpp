@@ -131,6 +131,27 @@ TEST_F(ScreenFixture, MenuLayoutAndTabOrder)
     EXPECT_EQ(heading->font().family(), ScreenFonts::gothicFamily());
 }
 
+// 「食品検索」 stands beside 「終了」, in the font of the other menu buttons,
+// and comes after 「低糖質食品・パン・菓子類」, last in the tab order.
+TEST_F(ScreenFixture, MenuSearchButtonLooksLikeTheOthersAndComesLast)
+{
+    program().start();
+    QWidget *menu = window(QStringLiteral("Form2"));
+    auto *search = menu->findChild<QPushButton *>(QStringLiteral("Command10"));
+    auto *end = menu->findChild<QPushButton *>(QStringLiteral("Command7"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->font(), end->font());
+    EXPECT_EQ(search->y(), end->y());
+    QWidget *last = menu->findChild<QWidget *>(QStringLiteral("Command8"));
+    EXPECT_EQ(last->nextInFocusChain(), search);
+    for (const QWidget *other : menu->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != search) {
+            EXPECT_FALSE(search->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(menu->rect().contains(search->geometry()));
+}
+
 TEST_F(ScreenFixture, TotalsWindowLayout)
 {
     windows().show(QStringLiteral("Form4"));
@@ -209,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlRow{"Form2", "Command6", -1, "アルコール飲料", {5760, 3480, 2655, 735}},
                       ControlRow{"Form2", "Command8", -1, "低糖質食品・パン・菓子類", {840, 4560, 4455, 615}},
                       ControlRow{"Form2", "Command7", -1, "終了", {840, 5520, 1695, 735}},
+                      ControlRow{"Form2", "Command10", -1, "食品検索", {5760, 5520, 2175, 735}},
                       ControlRow{"Form4", "Label7", -1, "判定", {360, 0, 735, 375}},
                       ControlRow{"Form4", "Label8", -1, "分類", {480, 720, 735, 375}},
                       ControlRow{"Form4", "Label9", -1, "品名", {2040, 720, 615, 375}},

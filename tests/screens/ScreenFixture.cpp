@@ -29,6 +29,11 @@ void ScreenFixture::writeFoodTable(const QStringList &names)
     QStringList lines;
     for (const QString &name : names)
         lines << QStringLiteral("分類,%1,1,0.5,100").arg(name);
+    writeFoodTableLines(lines);
+}
+
+void ScreenFixture::writeFoodTableLines(const QStringList &lines)
+{
     m_folder.writeFoodTable(shiftJisLines(lines));
 }
 

@@ -31,6 +31,8 @@ protected:
 
     // Writes syokutou.csv: one row per name, class "分類", values 1, 0.5, 100.
     void writeFoodTable(const QStringList &names);
+    // Writes syokutou.csv in Shift-JIS, each line as given, ended by CR LF.
+    void writeFoodTableLines(const QStringList &lines);
     int mealLogLineCount() const;
 
     // Loads of the food table so far; valid while no dish has been picked.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program under Xvfb with a window manager and saves the
 # screenshots shown in the README: the menu, the first page of each
-# category and the totals window after a few picks.
+# category, the totals window after a few picks and the food search with a
+# query typed and one row counted.
 #   tools/screenshots/take-screenshots.sh <build dir> <output dir>
 # Needs xvfb, openbox, xdotool and imagemagick (apt-get install them).
 set -euo pipefail
@@ -71,4 +72,15 @@ click "肉料理１" 8000 1500
 click "肉料理１" 4800 7500
 click "判定" 3800 7000
 shot "判定" totals
+
+# The food search from the menu: "かつ" in hiragana also finds カツ; the
+# first row found is counted with Down and Enter.
+click "メニュー" 6000 5700
+search="$(window "食品検索")"
+xdotool windowactivate --sync "$search"
+xdotool type --delay 150 "かつ"
+sleep 0.5
+xdotool key --window "$search" Down Return
+sleep 0.7
+shot "食品検索" search
 echo "screenshots written to $out"

@@ -1,0 +1,172 @@
+// How quickly the food search follows a keystroke over a food table of 900
+// rows, in-process on the offscreen platform:
+// - one key typed into the field of 「食品検索」, the rows found again, the
+//   model reset and the table laid out (counter us_per_keystroke, wall
+//   clock, to stay under 2000; cpu_us_per_keystroke the same in the
+//   thread's processor time, which a busy machine does not inflate);
+// - the same followed by everything the key leaves to the event loop,
+//   painting included (for the record: no limit).
+
+#include "FixedEnvironment.h"
+#include "Program.h"
+#include "TextCodec.h"
+#include "WindowNames.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// 900 rows with names of mixed kanji, hiragana and katakana, as users write them.
+QByteArray nineHundredFoods()
+{
+    const QStringList classes{QStringLiteral("肉料理"), QStringLiteral("魚介料理"), QStringLiteral("野菜いも料理"),
+                              QStringLiteral("魚介類練り製品・魚卵"), QStringLiteral("ごはん・パン類の主食"),
+                              QStringLiteral("アルコール飲料"), QStringLiteral("低糖質食品・パン・菓子類")};
+    const QStringList starts{QStringLiteral("鶏の"), QStringLiteral("豚"), QStringLiteral("牛すじ"),
+                             QStringLiteral("さばの"), QStringLiteral("ポテト"), QStringLiteral("ほうれん草の"),
+                             QStringLiteral("ハム・"), QStringLiteral("えびと野菜の"), QStringLiteral("ロース"),
+                             QStringLiteral("ｶﾆｸﾘｰﾑ")};
+    const QStringList ends{QStringLiteral("唐揚げ"), QStringLiteral("カツ丼"), QStringLiteral("みそ煮"),
+                           QStringLiteral("サラダ"), QStringLiteral("ソテー"), QStringLiteral("グラタン"),
+                           QStringLiteral("おにぎり"), QStringLiteral("ラーメン"), QStringLiteral("天ぷら")};
+    QString table;
+    for (int i = 0; i < 900; ++i) {
+        table += QStringLiteral("%1,%2%3（%4）,%5.5,1.2,%6\r\n")
+                     .arg(classes[i % classes.size()], starts[i % starts.size()], ends[(i / 10) % ends.size()])
+                     .arg(i)
+                     .arg(i % 90)
+                     .arg(200 + i);
+    }
+    return *TextCodec::encodeShiftJis(table);
+}
+
+// Typing three queries key by key and taking each back with Backspace.
+std::vector<QString> keystrokes()
+{
+    std::vector<QString> keys;
+    for (const QString &query : {QStringLiteral("かつ どん"), QStringLiteral("らーめん"), QStringLiteral("ｻﾗﾀﾞ 鶏")}) {
+        for (const QChar key : query)
+            keys.emplace_back(key);
+        for (qsizetype taken = 0; taken < query.size(); ++taken)
+            keys.emplace_back();  // Backspace
+    }
+    return keys;
+}
+
+void press(QLineEdit *field, const QString &key)
+{
+    if (key.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, key, Qt::NoModifier);
+}
+
+double threadMicroseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+// The program with its search window shown over 900 rows.
+struct SearchSession {
+    QTemporaryDir folder;
+    std::unique_ptr<FixedEnvironment> environment;
+    std::unique_ptr<Program> program;
+    QLineEdit *field = nullptr;
+    QTableView *rows = nullptr;
+
+    SearchSession()
+    {
+        QFile table(folder.filePath(QStringLiteral("syokutou.csv")));
+        if (!table.open(QIODevice::WriteOnly) || table.write(nineHundredFoods()) < 0)
+            qFatal("cannot write the food table");
+        table.close();
+        environment = std::make_unique<FixedEnvironment>(folder.path());
+        program = std::make_unique<Program>(*environment);
+        program->windows().setExitFunction([](int) {});
+        program->windows().show(WindowNames::FoodSearch);
+        QWidget *search = program->windows().find(WindowNames::FoodSearch);
+        field = search->findChild<QLineEdit *>(QStringLiteral("searchField"));
+        rows = search->findChild<QTableView *>(QStringLiteral("foundRows"));
+        if (!field || !rows || rows->model()->rowCount() != 900)
+            qFatal("the search window did not come up with 900 rows");
+        QCoreApplication::processEvents();
+    }
+    ~SearchSession()
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+void report(benchmark::State &state, Clock::duration wall, double cpuMicroseconds, bool limited)
+{
+    const double iterations = double(state.iterations());
+    state.counters["us_per_keystroke"] = std::chrono::duration<double, std::micro>(wall).count() / iterations;
+    state.counters["cpu_us_per_keystroke"] = cpuMicroseconds / iterations;
+    if (limited)
+        state.counters["us_limit"] = 2000;
+}
+
+// The view lays itself out at the next turn of the event loop; here that
+// is done at once, and the painting it asks for is left out of the time.
+void KeystrokeFiltersAndLaysOutTheTable(benchmark::State &state)
+{
+    SearchSession session;
+    const std::vector<QString> keys = keystrokes();
+    std::size_t next = 0;
+    Clock::duration wall{};
+    double cpu = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const double cpuStart = threadMicroseconds();
+        press(session.field, keys[next]);
+        session.rows->doItemsLayout();
+        cpu += threadMicroseconds() - cpuStart;
+        wall += Clock::now() - start;
+        benchmark::DoNotOptimize(session.rows->model()->rowCount());
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        next = (next + 1) % keys.size();
+    }
+    report(state, wall, cpu, true);
+}
+BENCHMARK(KeystrokeFiltersAndLaysOutTheTable)->Unit(benchmark::kMicrosecond);
+
+void KeystrokeUntilTheTableIsPainted(benchmark::State &state)
+{
+    SearchSession session;
+    const std::vector<QString> keys = keystrokes();
+    std::size_t next = 0;
+    Clock::duration wall{};
+    double cpu = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const double cpuStart = threadMicroseconds();
+        press(session.field, keys[next]);
+        QCoreApplication::processEvents();
+        cpu += threadMicroseconds() - cpuStart;
+        wall += Clock::now() - start;
+        next = (next + 1) % keys.size();
+    }
+    report(state, wall, cpu, false);
+}
+BENCHMARK(KeystrokeUntilTheTableIsPainted)->Unit(benchmark::kMicrosecond);
+
+}

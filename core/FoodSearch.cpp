@@ -1,0 +1,34 @@
+#include "FoodSearch.h"
+
+#include "FoodTable.h"
+#include "SearchKey.h"
+
+#include <algorithm>
+
+void FoodSearch::takeIn(const FoodTable &table, std::optional<int> foodCount, const QLocale &locale)
+{
+    m_rows.clear();
+    if (!foodCount)
+        return;
+    const int lastSlot = std::min(*foodCount - 1, FoodTable::LastSlot);
+    m_rows.reserve(size_t(std::max(lastSlot, 0)));
+    for (int slot = FoodTable::FirstSlot + 1; slot <= lastSlot; ++slot) {
+        const QString foodClass = table.FoodClass().at(slot).toString(locale);
+        const QString name = table.FoodName().at(slot).toString(locale);
+        m_rows.push_back({slot, SearchKey::fold(foodClass) + u'\n' + SearchKey::fold(name)});
+    }
+}
+
+QList<int> FoodSearch::find(QStringView query) const
+{
+    const QStringList words = SearchKey::words(query);
+    QList<int> result;
+    result.reserve(rowCount());
+    for (const Row &row : m_rows) {
+        const bool found = std::all_of(words.cbegin(), words.cend(),
+                                       [&row](const QString &word) { return row.key.contains(word); });
+        if (found)
+            result.append(row.slot);
+    }
+    return result;
+}

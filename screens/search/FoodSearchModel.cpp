@@ -1,0 +1,96 @@
+#include "FoodSearchModel.h"
+
+#include "Tally.h"
+
+#include <QSet>
+
+namespace {
+
+const FoodColumn &column(const FoodTable &table, int column)
+{
+    switch (column) {
+    case FoodSearchModel::ClassColumn: return table.FoodClass();
+    case FoodSearchModel::NameColumn: return table.FoodName();
+    case FoodSearchModel::SugarColumn: return table.FoodSugar();
+    case FoodSearchModel::SaltColumn: return table.FoodSalt();
+    default: return table.FoodKcal();
+    }
+}
+
+}
+
+FoodSearchModel::FoodSearchModel(const Tally &tally, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_tally(tally)
+{
+}
+
+void FoodSearchModel::takeInFoodTable()
+{
+    beginResetModel();
+    m_search.takeIn(m_tally.foodTable(), m_tally.FoodCount());
+    m_found = m_search.find(m_query);
+    endResetModel();
+}
+
+void FoodSearchModel::setQuery(const QString &query)
+{
+    m_query = query;
+    QList<int> found = m_search.find(m_query);
+    // Most keystrokes of a word change the rows; those that do not (a
+    // blank, a letter of an unfinished word that still finds the same rows)
+    // leave the view and its selection alone.
+    if (found == m_found)
+        return;
+    beginResetModel();
+    m_found = std::move(found);
+    endResetModel();
+}
+
+QStringList FoodSearchModel::foodClasses() const
+{
+    QSet<QString> classes;
+    for (const int slot : m_search.find(QString()))
+        classes.insert(m_tally.foodTable().FoodClass().at(slot).toString());
+    return classes.values();
+}
+
+int FoodSearchModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_found.size());
+}
+
+int FoodSearchModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant FoodSearchModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_found.size())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return column(m_tally.foodTable(), index.column()).at(m_found.at(index.row())).toString();
+    case Qt::TextAlignmentRole:
+        return index.column() >= SugarColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                             : int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant FoodSearchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    // The headings of the totals window.
+    switch (section) {
+    case ClassColumn: return QStringLiteral("分類");
+    case NameColumn: return QStringLiteral("品名");
+    case SugarColumn: return QStringLiteral("糖量");
+    case SaltColumn: return QStringLiteral("塩分");
+    case KcalColumn: return QStringLiteral("カロリー");
+    default: return {};
+    }
+}

@@ -1,0 +1,267 @@
+#include "FoodSearchWindow.h"
+
+#include "FoodSearchModel.h"
+#include "Handler.h"
+#include "ScreenColours.h"
+#include "ScreenFonts.h"
+#include "Tally.h"
+#include "WindowNames.h"
+#include "WindowRegistry.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The size it first comes up in; the layouts follow any other.
+constexpr QSize ClientTwips{10800, 8100};
+
+constexpr int CellPadding = 16;
+// A class wider than this is cut short rather than squeeze the name.
+constexpr int WidestClassCharacters = 12;
+
+}
+
+FoodSearchWindow::FoodSearchWindow(WindowRegistry &windows, Tally &tally)
+    : Window(WindowNames::FoodSearch, ClientTwips, ScreenColours::PaleYellow)
+    , m_windows(windows)
+    , m_tally(tally)
+    , m_model(new FoodSearchModel(tally, this))
+{
+    setWindowTitle(QStringLiteral("食品検索"));
+    setFont(ScreenFonts::gothic(ScreenFonts::Size::Small));
+    addControls();
+    connectControls();
+    m_tableRead = tally.onFoodTableRead([this] { takeInFoodTable(); });
+}
+
+void FoodSearchWindow::addControls()
+{
+    auto *fieldLabel = new QLabel(QStringLiteral("検索(&S)"), this);
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(QStringLiteral("searchField"));
+    m_field->setPlaceholderText(QStringLiteral("品名や分類の一部（空白で区切ると、すべての語を含むもの）"));
+    m_field->setClearButtonEnabled(true);
+    fieldLabel->setBuddy(m_field);
+    m_foundCount = new QLabel(this);
+    m_foundCount->setObjectName(QStringLiteral("foundCount"));
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("foundRows"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setWordWrap(false);
+    m_table->setAlternatingRowColors(true);
+    // Row numbers would be the table's slots, which mean nothing to the user.
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // Widths are set when the table is read, never while the user types, so
+    // the columns stand still; the name takes what is left.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(FoodSearchModel::NameColumn, QHeaderView::Stretch);
+    const QFontMetrics metrics = m_table->fontMetrics();
+    for (int column : {FoodSearchModel::SugarColumn, FoodSearchModel::SaltColumn, FoodSearchModel::KcalColumn})
+        header->resizeSection(column, metrics.horizontalAdvance(QStringLiteral("カロリー")) + CellPadding);
+
+    m_status = new QLabel(QStringLiteral("行をダブルクリックするか、選んで Enter か「追加」で記録します。"), this);
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    m_status->setTextFormat(Qt::PlainText);
+    m_add = new QPushButton(QStringLiteral("追加"), this);
+    m_add->setObjectName(QStringLiteral("addButton"));
+    m_add->setAutoDefault(false);
+    m_add->setEnabled(false);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(fieldLabel);
+    searchRow->addWidget(m_field, 1);
+    searchRow->addWidget(m_foundCount);
+    auto *statusRow = new QHBoxLayout;
+    statusRow->addWidget(m_status, 1);
+    statusRow->addWidget(m_add);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(searchRow);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(statusRow);
+
+    QWidget::setTabOrder(m_field, m_table);
+    QWidget::setTabOrder(m_table, m_add);
+    m_field->setFocus(Qt::OtherFocusReason);
+    showFoundCount();
+}
+
+void FoodSearchWindow::connectControls()
+{
+    connect(m_field, &QLineEdit::textChanged, this, &FoodSearchWindow::follow);
+    connect(m_field, &QLineEdit::returnPressed, this, [this] { countAsHandler(selectedSlot()); });
+    connect(m_table, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { countAsHandler(m_model->slotAt(index.row())); });
+    const auto enableAdd = [this] { m_add->setEnabled(selectedSlot() >= 0); };
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, enableAdd);
+    connect(m_model, &QAbstractItemModel::modelReset, this, enableAdd);
+    Handler::bind(m_add, &QPushButton::clicked, m_windows, [this] {
+        if (const int slot = selectedSlot(); slot >= 0)
+            count(slot);
+    });
+    m_field->installEventFilter(this);
+    m_table->installEventFilter(this);
+}
+
+void FoodSearchWindow::load()
+{
+    // Read here only when no category page has read the table in this run;
+    // the read is then heard like any other and fills the list.
+    if (m_tally.FoodCount().has_value())
+        takeInFoodTable();
+    else
+        m_tally.readFoodTable();
+}
+
+void FoodSearchWindow::takeInFoodTable()
+{
+    // A reload may put other foods in the same slots: the selection goes.
+    m_model->takeInFoodTable();
+    fitClassColumn();
+    showFoundCount();
+}
+
+void FoodSearchWindow::fitClassColumn()
+{
+    const QFontMetrics metrics = m_table->fontMetrics();
+    int widest = metrics.horizontalAdvance(QStringLiteral("分類"));
+    for (const QString &foodClass : m_model->foodClasses())
+        widest = std::max(widest, metrics.horizontalAdvance(foodClass));
+    widest = std::min(widest, metrics.horizontalAdvance(QString(WidestClassCharacters, QChar(u'あ'))));
+    m_table->horizontalHeader()->resizeSection(FoodSearchModel::ClassColumn, widest + CellPadding);
+}
+
+void FoodSearchWindow::follow(const QString &query)
+{
+    const int selected = selectedSlot();
+    m_model->setQuery(query);
+    if (selected >= 0)
+        selectSlot(selected);
+    showFoundCount();
+}
+
+void FoodSearchWindow::showFoundCount()
+{
+    m_foundCount->setText(QStringLiteral("%1 / %2 件").arg(m_model->rowCount()).arg(m_model->foodRowCount()));
+}
+
+int FoodSearchWindow::selectedSlot() const
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : m_model->slotAt(rows.first().row());
+}
+
+void FoodSearchWindow::selectSlot(int slot)
+{
+    const int row = m_model->rowOfSlot(slot);
+    if (row < 0)
+        return;
+    const QModelIndex index = m_model->index(row, FoodSearchModel::NameColumn);
+    m_table->setCurrentIndex(index);
+    m_table->scrollTo(index);
+}
+
+void FoodSearchWindow::enterTable()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    if (selectedSlot() < 0)
+        m_table->setCurrentIndex(m_model->index(0, FoodSearchModel::NameColumn));
+    m_table->setFocus(Qt::TabFocusReason);
+}
+
+void FoodSearchWindow::countAsHandler(int slot)
+{
+    if (slot < 0)
+        return;
+    Handler::run(m_windows, [this, slot] { count(slot); });
+}
+
+void FoodSearchWindow::count(int slot)
+{
+    m_tally.countRow(slot);
+    const FoodTable &table = m_tally.foodTable();
+    m_status->setText(QStringLiteral("追加しました：%1　%2　糖量 %3g　塩分 %4g　カロリー %5Kcal")
+                          .arg(table.FoodClass().at(slot).toString(), table.FoodName().at(slot).toString(),
+                               table.FoodSugar().at(slot).toString(), table.FoodSalt().at(slot).toString(),
+                               table.FoodKcal().at(slot).toString()));
+}
+
+bool FoodSearchWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == m_field && fieldKey(key->key()))
+            return true;
+        if (watched == m_table && tableKey(key))
+            return true;
+    }
+    return Window::eventFilter(watched, event);
+}
+
+bool FoodSearchWindow::fieldKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Down:
+        enterTable();
+        return true;
+    case Qt::Key_Escape:
+        m_field->clear();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FoodSearchWindow::tableKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        countAsHandler(selectedSlot());
+        return true;
+    case Qt::Key_Escape:
+        m_field->clear();
+        m_field->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    case Qt::Key_Up:
+        if (m_table->currentIndex().row() > 0)
+            return false;
+        m_field->setFocus(Qt::BacktabFocusReason);
+        return true;
+    default:
+        break;
+    }
+    // Typing goes to the field, also while the table has the focus.
+    const QString text = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool typed = !text.isEmpty() && text.front().isPrint();
+    if (command || (!typed && event->key() != Qt::Key_Backspace))
+        return false;
+    m_field->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(m_field, event);
+    return true;
+}
+
+void FoodSearchWindow::showEvent(QShowEvent *event)
+{
+    Window::showEvent(event);
+    m_field->setFocus(Qt::OtherFocusReason);
+}
