@@ -7,16 +7,22 @@ namespace DiaryDate {
 
 namespace {
 
-bool isDigit(QChar c)
+// The value of an ASCII digit or one of the locale's own (Arabic-Indic,
+// say), or -1. Other digits, such as full-width ones, are not taken.
+int digitValue(QChar c, char16_t localeZero)
 {
-    return c >= u'0' && c <= u'9';
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c.unicode() >= localeZero && c.unicode() <= localeZero + 9)
+        return c.unicode() - localeZero;
+    return -1;
 }
 
 // Matches text against a date format made of the numeric fields d, dd, M,
 // MM, yy and yyyy and literal characters, as short date forms are. Sets
 // handled to false for a format with anything else (a month name, a
 // quoted text), which Qt's parser then takes.
-QDate readNumeric(QStringView text, QStringView format, bool &handled)
+QDate readNumeric(QStringView text, QStringView format, char16_t localeZero, bool &handled)
 {
     handled = true;
     int year = -1;
@@ -55,8 +61,8 @@ QDate readNumeric(QStringView text, QStringView format, bool &handled)
         }
         int value = 0;
         qsizetype digits = 0;
-        while (digits < most && at < text.size() && isDigit(text[at])) {
-            value = value * 10 + (text[at].unicode() - u'0');
+        while (digits < most && at < text.size() && digitValue(text[at], localeZero) >= 0) {
+            value = value * 10 + digitValue(text[at], localeZero);
             ++digits;
             ++at;
         }
@@ -77,7 +83,9 @@ QDate readNumeric(QStringView text, QStringView format, bool &handled)
 QDate readWithFormat(QStringView text, const QString &format, const QLocale &locale)
 {
     bool handled = false;
-    const QDate date = readNumeric(text, format, handled);
+    const QString zero = locale.zeroDigit();
+    const char16_t localeZero = zero.size() == 1 ? zero[0].unicode() : u'0';
+    const QDate date = readNumeric(text, format, localeZero, handled);
     if (handled)
         return date;
     QDate parsed = locale.toDate(text.toString(), format);
