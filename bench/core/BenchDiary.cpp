@@ -120,7 +120,9 @@ void UpdateAfterPick(benchmark::State &state)
     bool appendedAlone = true;
     for (auto _ : state) {
         log.append(*TextCodec::encodeShiftJis(pickLine(today, pick++)));
-        update += timed([&] { appendedAlone = follower.refresh() == MealLogFollower::Change::Appended && appendedAlone; });
+        MealLogFollower::Change change = MealLogFollower::Change::None;
+        update += timed([&] { change = follower.refresh(); });
+        appendedAlone = appendedAlone && change == MealLogFollower::Change::Appended;
     }
     if (!appendedAlone || follower.diary().dayOf(today)->entryCount() != pick)
         state.SkipWithError("a pick was not read as an appended line");
