@@ -17,6 +17,7 @@
 #include <ostream>
 
 void PrintTo(const FieldValue &value, std::ostream *os);
+void PrintTo(QDate date, std::ostream *os);
 
 inline FieldValue text(const char *utf8)
 {
