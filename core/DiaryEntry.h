@@ -7,14 +7,9 @@
 // What one line of the meal log reads as: an entry, or a line that cannot
 // be read and why.
 
-// One readable line of the meal log.
-struct DiaryEntry
+// The food of a meal log line: the items after the date.
+struct DiaryFood
 {
-    int lineNumber = 0;  // from 1
-    qint64 offset = 0;   // of the line's first byte in the file
-    qint64 length = 0;   // of the line, its line end included
-    QDate date;
-    QString dateText;
     QString foodClass;
     QString foodName;
     // The number items exactly as written, padding blanks included; the
@@ -26,6 +21,16 @@ struct DiaryEntry
     double sugar = 0;
     double salt = 0;
     double kcal = 0;
+};
+
+// One readable line of the meal log.
+struct DiaryEntry : DiaryFood
+{
+    int lineNumber = 0;  // from 1
+    qint64 offset = 0;   // of the line's first byte in the file
+    qint64 length = 0;   // of the line, its line end included
+    QDate date;
+    QString dateText;
 };
 
 // A line that the diary cannot show; it stays in the file as it is.

@@ -31,18 +31,10 @@ public:
         QString text;
     };
     // The items after the date.
-    struct Items
+    struct Items : DiaryFood
     {
         bool decodable = false;
         bool enough = false;
-        QString foodClass;
-        QString foodName;
-        QString sugarText;
-        QString saltText;
-        QString kcalText;
-        double sugar = 0;
-        double salt = 0;
-        double kcal = 0;
     };
     // Both point into what the reader keeps, until its encoding changes.
     struct Parsed

@@ -88,9 +88,7 @@ void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
     }
     const auto [date, items] = std::get<DiaryLineReader::Parsed>(read);
     // Built in place: copies of the kept texts share their memory.
-    m_entries.emplaceBack(DiaryEntry{lineNumber, offset, length, date->date, date->text, items->foodClass,
-                                     items->foodName, items->sugarText, items->saltText, items->kcalText,
-                                     items->sugar, items->salt, items->kcal});
+    m_entries.emplaceBack(DiaryEntry{*items, lineNumber, offset, length, date->date, date->text});
     addToDay(int(m_entries.size() - 1));
 }
 

@@ -123,9 +123,10 @@ void report(benchmark::State &state, Clock::duration wall, double cpuMicrosecond
         state.counters["us_limit"] = 2000;
 }
 
-// The view lays itself out at the next turn of the event loop; here that
-// is done at once, and the painting it asks for is left out of the time.
-void KeystrokeFiltersAndLaysOutTheTable(benchmark::State &state)
+// Times each keystroke up to and including what timedWork does after it;
+// untimedWork runs between keystrokes, outside the time.
+template<typename TimedWork, typename UntimedWork>
+void timeKeystrokes(benchmark::State &state, bool limited, TimedWork timedWork, UntimedWork untimedWork)
 {
     SearchSession session;
     const std::vector<QString> keys = keystrokes();
@@ -136,36 +137,35 @@ void KeystrokeFiltersAndLaysOutTheTable(benchmark::State &state)
         const auto start = Clock::now();
         const double cpuStart = threadMicroseconds();
         press(session.field, keys[next]);
-        session.rows->doItemsLayout();
+        timedWork(session);
         cpu += threadMicroseconds() - cpuStart;
         wall += Clock::now() - start;
-        benchmark::DoNotOptimize(session.rows->model()->rowCount());
         state.PauseTiming();
-        QCoreApplication::processEvents();
+        untimedWork();
         state.ResumeTiming();
         next = (next + 1) % keys.size();
     }
-    report(state, wall, cpu, true);
+    report(state, wall, cpu, limited);
+}
+
+// The view lays itself out at the next turn of the event loop; here that
+// is done at once, and the painting it asks for is left out of the time.
+void KeystrokeFiltersAndLaysOutTheTable(benchmark::State &state)
+{
+    timeKeystrokes(
+        state, true,
+        [](SearchSession &session) {
+            session.rows->doItemsLayout();
+            benchmark::DoNotOptimize(session.rows->model()->rowCount());
+        },
+        [] { QCoreApplication::processEvents(); });
 }
 BENCHMARK(KeystrokeFiltersAndLaysOutTheTable)->Unit(benchmark::kMicrosecond);
 
 void KeystrokeUntilTheTableIsPainted(benchmark::State &state)
 {
-    SearchSession session;
-    const std::vector<QString> keys = keystrokes();
-    std::size_t next = 0;
-    Clock::duration wall{};
-    double cpu = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const double cpuStart = threadMicroseconds();
-        press(session.field, keys[next]);
-        QCoreApplication::processEvents();
-        cpu += threadMicroseconds() - cpuStart;
-        wall += Clock::now() - start;
-        next = (next + 1) % keys.size();
-    }
-    report(state, wall, cpu, false);
+    timeKeystrokes(
+        state, false, [](SearchSession &) { QCoreApplication::processEvents(); }, [] {});
 }
 BENCHMARK(KeystrokeUntilTheTableIsPainted)->Unit(benchmark::kMicrosecond);
 
