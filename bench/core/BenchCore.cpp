@@ -9,6 +9,7 @@
 #include "MealLogLine.h"
 #include "Tally.h"
 #include "ProgramEnvironment.h"
+#include "RatioReport.h"
 #include "TextCodec.h"
 #include "TotalsWindowPort.h"
 
@@ -99,16 +100,13 @@ void bareAppend(const QByteArray &path, const QByteArray &bytes)
     ::close(fd);
 }
 
-// Reports the measured time and its baseline per iteration, their ratio and
-// the ratio the program must stay within.
+// Reports the measured time and its baseline per iteration in microseconds.
 void reportRatio(benchmark::State &state, const char *measuredName, Clock::duration measured,
                  const char *baselineName, Clock::duration baseline, double limit)
 {
     const double iterations = double(state.iterations());
-    state.counters[measuredName] = seconds(measured) / iterations * 1e6;
-    state.counters[baselineName] = seconds(baseline) / iterations * 1e6;
-    state.counters["ratio"] = seconds(measured) / seconds(baseline);
-    state.counters["ratio_limit"] = limit;
+    ::reportRatio(state, measuredName, seconds(measured) / iterations * 1e6, baselineName,
+                seconds(baseline) / iterations * 1e6, limit);
 }
 
 void LoadFoodTable(benchmark::State &state)

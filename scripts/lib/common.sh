@@ -10,6 +10,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     xvfb xauth imagemagick desktop-file-utils
+    openbox pkg-config libxcb1-dev libxcb-damage0-dev
     ccache
 )
 
