@@ -1,34 +1,25 @@
+#include "FontConfigPreload.h"
+#include "GlyphCaches.h"
 #include "ProcessSetup.h"
 #include "Program.h"
+#include "ProgramIcon.h"
 #include "SystemEnvironment.h"
+#include "WindowNames.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
-
-namespace {
-
-// Read as PNG outright: left to guess the format, the reader loads every
-// image format plugin (and libjpeg) before the menu can come up.
-QIcon programIcon()
-{
-    QImageReader reader(QStringLiteral(":/icon/food-tally.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
-}
-
-}
 
 int main(int argc, char *argv[])
 {
     ProcessSetup::reportFileSizeLimitAsFailure();
+    FontConfigPreload fontConfig;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("food-tally"));
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(ProgramIcon::icon());
+    fontConfig.wait();
 
     SystemEnvironment environment;
     Program program(environment);
     program.start();
+    GlyphCaches::fillFor(program.windows().ref(WindowNames::MainMenu));
     return QApplication::exec();
 }
