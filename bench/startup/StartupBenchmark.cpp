@@ -4,7 +4,10 @@
 // timed from just before its start to its first paint (FirstPaintClock). The
 // two alternate, which goes first changing every round, so that both meet the
 // same load; the medians are reported, which a stray busy moment of the
-// machine does not move. The ratio is to stay within 1.1.
+// machine does not move. Where allowed, everything runs at real-time
+// priority, as on a machine with nothing else to do: otherwise the builds
+// and tests of other processes make up most of the figures. The ratio is to
+// stay within 1.1.
 #include "DisplayServer.h"
 #include "FirstPaintClock.h"
 #include "RatioReport.h"
@@ -16,9 +19,12 @@
 #include <memory>
 #include <vector>
 
+#include <sched.h>
+
 namespace {
 
 FirstPaintClock *firstPaintClock = nullptr;
+bool realTime = false;
 
 const ChildProcess::Arguments Menu{FOODTALLY_PROGRAM};
 const ChildProcess::Arguments Floor{FOODTALLY_FLOOR_PROGRAM};
@@ -66,8 +72,18 @@ void MenuReachesScreen(benchmark::State &state)
     const double floor = median(floorTimes);
     reportRatio(state, "menu_ms", menu, "floor_ms", floor, 1.1);
     state.counters["extra_ms"] = menu - floor;
+    state.SetLabel(realTime ? "real-time priority" : "normal priority: other processes' load included");
 }
 BENCHMARK(MenuReachesScreen)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// Taken before the X server and the window manager start, so that they and
+// every program started run at it too.
+bool runAtRealTimePriority()
+{
+    sched_param parameters{};
+    parameters.sched_priority = 10;
+    return ::sched_setscheduler(0, SCHED_RR, &parameters) == 0;
+}
 
 }
 
@@ -76,6 +92,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    realTime = runAtRealTimePriority();
     DisplayServer display;
     if (!display.isReady()) {
         std::fprintf(stderr, "bench_startup: skipped, no X display to show windows on (%s)\n",
