@@ -10,8 +10,8 @@
 struct xcb_connection_t;
 
 // Times how long a program takes to reach the screen: from just before it is
-// started to the moment the X server receives the first drawing into one of
-// its windows (a DAMAGE event). The program needs no help: the clock watches
+// started to the moment the X server reports the first drawing into one of
+// its windows (a DAMAGE event): its first paint is then on the screen. The program needs no help: the clock watches
 // every new top-level window and knows the program's ones by _NET_WM_PID, so
 // the program and the floor are measured alike.
 class FirstPaintClock final

@@ -5,9 +5,8 @@
 // two alternate, which goes first changing every round, so that both meet the
 // same load; the medians are reported, which a stray busy moment of the
 // machine does not move. Where allowed, everything runs at real-time
-// priority, as on a machine with nothing else to do: otherwise the builds
-// and tests of other processes make up most of the figures. The ratio is to
-// stay within 1.1.
+// priority, as on a machine with nothing else to do; otherwise whatever else
+// the machine runs lands in the figures. The ratio is to stay within 1.1.
 #include "DisplayServer.h"
 #include "FirstPaintClock.h"
 #include "RatioReport.h"
@@ -15,8 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include <sched.h>
