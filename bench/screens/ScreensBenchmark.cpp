@@ -6,6 +6,7 @@
 #include "PageCatalogue.h"
 #include "Program.h"
 #include "ProgramEnvironment.h"
+#include "QuietMessages.h"
 
 #include <QApplication>
 #include <QDate>
@@ -112,6 +113,7 @@ BENCHMARK(PeakMemoryWithAllPagesOpen)->Iterations(1)->Unit(benchmark::kMilliseco
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuietMessages::install();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

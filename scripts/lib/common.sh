@@ -6,10 +6,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # What building, testing and looking at the program needs on Debian 12.
 PACKAGES=(
     build-essential cmake ninja-build
-    qt6-base-dev qt6-base-dev-tools libicu-dev
+    qt6-base-dev qt6-base-dev-tools libicu-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     xvfb xauth imagemagick desktop-file-utils
+    openbox pkg-config libxcb1-dev libxcb-damage0-dev
     ccache
 )
 
