@@ -1,5 +1,6 @@
 #include "ProcessSetup.h"
 #include "Program.h"
+#include "QtTranslations.h"
 #include "SystemEnvironment.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("food-tally"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/food-tally.png")));
+    QtTranslations::install(app);
 
     SystemEnvironment environment;
     Program program(environment);
