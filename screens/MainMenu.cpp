@@ -19,11 +19,12 @@ struct MenuButton {
     const char *caption;
     QRect twips;
     bool hidesMenu;      // hidden before the target is shown
-    const char *target;  // first page of the category; nullptr ends the run
+    const char *target;  // first page of the category, or the diary; nullptr ends the run
 };
 
 // In tab order: "終了" comes before "低糖質食品・パン・菓子類" although it stands below it.
-constexpr std::array<MenuButton, 8> Buttons{{
+// "食事記録" came later and follows the category buttons.
+constexpr std::array<MenuButton, 9> Buttons{{
     {"Command1", "肉料理", {840, 1320, 1815, 735}, false, "Form3"},
     {"Command2", "魚介料理", {5760, 1320, 1815, 735}, true, "Form8"},
     {"Command3", "野菜いも料理", {840, 2400, 2655, 735}, true, "Form12"},
@@ -32,6 +33,7 @@ constexpr std::array<MenuButton, 8> Buttons{{
     {"Command6", "アルコール飲料", {5760, 3480, 2655, 735}, true, "Form20"},
     {"Command7", "終了", {840, 5520, 1695, 735}, false, nullptr},
     {"Command8", "低糖質食品・パン・菓子類", {840, 4560, 4455, 615}, true, "Form22"},
+    {"Command9", "食事記録", {5760, 4560, 2175, 615}, false, "MealDiaryWindow"},
 }};
 
 constexpr QSize ClientTwips{11760, 6405};

@@ -5,8 +5,8 @@
 class WindowRegistry;
 
 // Form2, the hub: one button per food category, each opening the first
-// page of its category, and one button that ends the run. It shows no data
-// and reads no file.
+// page of its category, one that opens the meal diary, and one that ends
+// the run. It shows no data and reads no file.
 class MainMenu final : public Window
 {
     Q_OBJECT

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The two windows that are not category pages.
+// The windows that are not category pages.
 namespace WindowNames {
 inline const QString MainMenu = QStringLiteral("Form2");
 inline const QString Totals = QStringLiteral("Form4");
+inline const QString Diary = QStringLiteral("MealDiaryWindow");
 }
