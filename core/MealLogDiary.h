@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ContentFingerprint.h"
+#include "DiaryEntry.h"
+#include "DiaryLineReader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -8,27 +10,6 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
-
-// One readable line of the meal log.
-struct DiaryEntry
-{
-    int lineNumber = 0;  // from 1
-    qint64 offset = 0;   // of the line's first byte in the file
-    qint64 length = 0;   // of the line, its line end included
-    QDate date;
-    QString dateText;
-    QString foodClass;
-    QString foodName;
-    // The number items exactly as written, padding blanks included; the
-    // window trims them for showing if it likes.
-    QString sugarText;
-    QString saltText;
-    QString kcalText;
-    // Their values; an empty item or a text that is not a number counts 0.
-    double sugar = 0;
-    double salt = 0;
-    double kcal = 0;
-};
 
 // The entries of one date, in the order they were written, and their sums.
 struct DiaryDay
@@ -40,22 +21,6 @@ struct DiaryDay
     double kcal = 0;
 
     int entryCount() const { return int(entryIndexes.size()); }
-};
-
-// A line that the diary cannot show; it stays in the file as it is.
-struct UnreadableLine
-{
-    enum class Reason {
-        NotShiftJis,   // bytes that the file's encoding cannot decode
-        TooFewItems,   // fewer than six comma-separated items
-        NoDate,        // the first item is not a date
-        PartialLine,   // the last line, with no line end yet
-    };
-
-    int lineNumber = 0;
-    qint64 offset = 0;
-    qint64 length = 0;
-    Reason reason = Reason::NoDate;
 };
 
 // The meal log read back: entries, days and the lines it could not read.
@@ -73,11 +38,12 @@ struct UnreadableLine
 //
 // Encoding, decided for the whole file: UTF-8 when it starts with a
 // byte-order mark, or when its complete lines hold bytes beyond ASCII and
-// are all valid UTF-8; Shift-JIS (code page 932) otherwise.
+// are all valid UTF-8; Shift-JIS (code page 932) otherwise. A byte-order
+// mark is not part of the first line's byte range.
 class MealLogDiary final
 {
 public:
-    explicit MealLogDiary(QLocale locale = QLocale());
+    explicit MealLogDiary(const QLocale &locale = QLocale());
 
     // Feeds the bytes that follow those fed so far. Returns false, leaving
     // the diary as it was, when they change how the whole file is decoded
@@ -98,20 +64,26 @@ public:
     QList<UnreadableLine> unreadableLines() const;
     QList<int> unreadableLineNumbers() const;
     int unreadableLineCount() const;
+    // The last line has no line end yet.
+    bool hasPartialLine() const;
 
     // Every byte fed, the partial last line included: what a removal
     // checks the file against.
     const ContentFingerprint &content() const { return m_content; }
-    bool readsAsUtf8() const { return m_encoding == Encoding::Utf8; }
+    bool readsAsUtf8() const { return m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf8ByMark; }
 
 private:
-    enum class Encoding { Undecided, Utf8, ShiftJis };
+    enum class Encoding { Undecided, Utf8ByMark, Utf8, ShiftJis };
 
-    QLocale m_locale;
+    void readLine(QByteArrayView line, qint64 offset, qint64 length);
+    void addToDay(int entryIndex);
+
+    DiaryLineReader m_reader;
     Encoding m_encoding = Encoding::Undecided;
     QList<DiaryEntry> m_entries;
-    QList<DiaryDay> m_days;
-    QList<UnreadableLine> m_unreadable;
+    QList<DiaryDay> m_days;  // newest first
+    qsizetype m_lastDay = -1;  // where the latest entry went
+    QList<UnreadableLine> m_unreadable;  // complete lines only
     QByteArray m_pending;  // the partial last line
     qint64 m_pendingOffset = 0;
     int m_nextLineNumber = 1;

@@ -1,0 +1,128 @@
+#include "DiaryLineReader.h"
+
+#include "DiaryDate.h"
+#include "NumberSyntax.h"
+#include "TextCodec.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (quint8(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The item's value in the totals: a number as NumberSyntax reads it
+// (blanks around are allowed), anything else 0.
+double valueOf(QStringView item)
+{
+    return NumberSyntax::readNumber(item).value_or(0.0);
+}
+
+} // namespace
+
+DiaryLineReader::DiaryLineReader(QLocale locale) : m_locale(std::move(locale)) {}
+
+void DiaryLineReader::setEncoding(Encoding encoding)
+{
+    if (encoding == m_encoding)
+        return;
+    m_encoding = encoding;
+    m_lastDateBytes = {};
+    m_lastDate = nullptr;
+    m_dates.clear();
+    m_items.clear();
+}
+
+std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    if (m_encoding == Encoding::Utf8) {
+        if (!bytes.isValidUtf8())
+            return std::nullopt;
+        return QString::fromUtf8(bytes);
+    }
+    QStringDecoder decoder(TextCodec::ShiftJisName, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view bytes)
+{
+    if (m_lastDate && bytes == m_lastDateBytes)
+        return *m_lastDate;
+    auto found = m_dates.find(bytes);
+    if (found == m_dates.end()) {
+        DateItem item;
+        if (const std::optional<QString> text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
+            item.decodable = true;
+            item.text = *text;
+            item.date = DiaryDate::read(item.text, m_locale);
+        }
+        found = m_dates.emplace(std::string(bytes), std::move(item)).first;
+    }
+    // The key lives as long as the entry, so the view stays good.
+    m_lastDateBytes = found->first;
+    m_lastDate = &found->second;
+    return found->second;
+}
+
+const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
+{
+    if (const auto found = m_items.find(bytes); found != m_items.end())
+        return found->second;
+    Items parsed;
+    if (const std::optional<QString> text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
+        parsed.decodable = true;
+        // The last three items are the numbers; of those before them the
+        // first is the class and the rest, commas and all, the name.
+        const QStringView all(*text);
+        const qsizetype kcalComma = all.lastIndexOf(u',');
+        const qsizetype saltComma = kcalComma > 0 ? all.lastIndexOf(u',', kcalComma - 1) : -1;
+        const qsizetype sugarComma = saltComma > 0 ? all.lastIndexOf(u',', saltComma - 1) : -1;
+        const qsizetype classComma = all.indexOf(u',');
+        parsed.enough = sugarComma > 0 && classComma >= 0 && classComma < sugarComma;
+        if (parsed.enough) {
+            parsed.foodClass = all.first(classComma).toString();
+            parsed.foodName = all.sliced(classComma + 1, sugarComma - classComma - 1).toString();
+            const QStringView sugar = all.sliced(sugarComma + 1, saltComma - sugarComma - 1);
+            const QStringView salt = all.sliced(saltComma + 1, kcalComma - saltComma - 1);
+            const QStringView kcal = all.sliced(kcalComma + 1);
+            parsed.sugarText = sugar.toString();
+            parsed.saltText = salt.toString();
+            parsed.kcalText = kcal.toString();
+            parsed.sugar = valueOf(sugar);
+            parsed.salt = valueOf(salt);
+            parsed.kcal = valueOf(kcal);
+        }
+    }
+    return m_items.emplace(std::string(bytes), std::move(parsed)).first->second;
+}
+
+std::variant<UnreadableLine::Reason, DiaryLineReader::Parsed> DiaryLineReader::read(QByteArrayView line)
+{
+    using Reason = UnreadableLine::Reason;
+    // A comma byte is never part of a Shift-JIS or UTF-8 character, so the
+    // bytes can be split before they are decoded.
+    const std::string_view bytes(line.data(), size_t(line.size()));
+    const size_t comma = bytes.find(',');
+    const DateItem &date = dateItem(bytes.substr(0, comma));
+    if (comma == std::string_view::npos)
+        return date.decodable ? Reason::TooFewItems : Reason::UndecodableBytes;
+    const Items &rest = items(bytes.substr(comma + 1));
+    if (!date.decodable || !rest.decodable)
+        return Reason::UndecodableBytes;
+    if (!rest.enough)
+        return Reason::TooFewItems;
+    if (!date.date.isValid())
+        return Reason::NoDate;
+    return Parsed{&date, &rest};
+}

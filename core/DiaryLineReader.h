@@ -1,0 +1,83 @@
+#pragma once
+
+#include "DiaryEntry.h"
+
+#include <QByteArrayView>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+// Turns the bytes of one meal log line (without its line end) into the
+// pieces of an entry, or tells why it cannot. A log repeats itself: the
+// date of one day heads many lines, and the same few hundred dishes follow
+// it. So the date item and the rest of the line are each decoded and
+// parsed once per distinct byte sequence and kept.
+class DiaryLineReader final
+{
+public:
+    enum class Encoding { Utf8, ShiftJis };
+
+    struct DateItem
+    {
+        bool decodable = false;
+        QDate date;
+        QString text;
+    };
+    // The items after the date.
+    struct Items
+    {
+        bool decodable = false;
+        bool enough = false;
+        QString foodClass;
+        QString foodName;
+        QString sugarText;
+        QString saltText;
+        QString kcalText;
+        double sugar = 0;
+        double salt = 0;
+        double kcal = 0;
+    };
+    // Both point into what the reader keeps, until its encoding changes.
+    struct Parsed
+    {
+        const DateItem *date;
+        const Items *items;
+    };
+
+    explicit DiaryLineReader(QLocale locale);
+
+    Encoding encoding() const { return m_encoding; }
+    // Forgets what was kept when the encoding changes.
+    void setEncoding(Encoding encoding);
+
+    std::variant<UnreadableLine::Reason, Parsed> read(QByteArrayView line);
+
+private:
+    // Looked up by the line's own bytes, without copying them.
+    struct BytesHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    };
+    template<typename Value>
+    using ByBytes = std::unordered_map<std::string, Value, BytesHash, std::equal_to<>>;
+
+    const DateItem &dateItem(std::string_view bytes);
+    const Items &items(std::string_view bytes);
+    std::optional<QString> decode(QByteArrayView bytes) const;
+
+    QLocale m_locale;
+    Encoding m_encoding = Encoding::Utf8;
+    ByBytes<DateItem> m_dates;
+    ByBytes<Items> m_items;
+    // The previous line's date, which the next line mostly shares.
+    std::string_view m_lastDateBytes;
+    const DateItem *m_lastDate = nullptr;
+};
