@@ -297,7 +297,7 @@ void MealDiaryWindow::showProblems()
 {
     QStringList lines;
     if (m_follower.error() != FileError::None)
-        lines << QStringLiteral("食事記録を読めません（%1）。前に読んだ内容を表示しています。").arg(m_follower.errorMessage());
+        lines << m_follower.errorMessage() + QStringLiteral(" 前に読んだ内容を表示しています。");
 
     const QList<int> unreadable = m_follower.diary().unreadableLineNumbers();
     if (!unreadable.isEmpty()) {
@@ -454,18 +454,22 @@ void MealDiaryWindow::removeSelectedEntry()
             m_entriesView->clearSelection();
             break;
         case MealLogRemoval::Outcome::Result::LogChanged:
-            QMessageBox::warning(this, QStringLiteral("取り消し"),
-                                 QStringLiteral("取り消しませんでした。%1\n食事記録を読み直しました。もう一度お選びください。")
-                                     .arg(outcome.message));
+            // The core's words ask the user to read the log again; this
+            // window does that itself, before saying so.
             m_follower.reload();
+            showDiary();
+            QMessageBox::warning(this, QStringLiteral("取り消し"),
+                                 QStringLiteral("食事記録は、このウィンドウが読んだ後に変わっていました"
+                                                "（ほかの記録が加わったか、編集されました）。取り消しはしていません。\n"
+                                                "読み直した記録を確かめて、もう一度選んでください。"));
             break;
         case MealLogRemoval::Outcome::Result::Failed:
-            QMessageBox::critical(this, QStringLiteral("取り消し"),
-                                  QStringLiteral("取り消せませんでした。食事記録は元のままです。\n%1").arg(outcome.message));
+            QMessageBox::critical(this, QStringLiteral("取り消し"), outcome.message);
             break;
         }
+        (void)m_follower.refresh();
+        showDiary();
     }
-    refresh();
     if (following)
         m_followTimer.start();
 }
