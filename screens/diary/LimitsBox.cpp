@@ -73,7 +73,8 @@ LimitsBox::LimitsBox(QWidget *parent)
         });
         connect(clear, &QPushButton::clicked, spin, [spin] { spin->setValue(spin->minimum()); });
     }
-    grid->setColumnStretch(1, 1);
+    // The boxes need only the room of their longest value.
+    grid->setColumnStretch(4, 1);
 }
 
 void LimitsBox::showLimits(const DailyLimits &limits)

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -31,7 +32,7 @@ namespace {
 
 // The first size, before the user chooses one: room for the tables beside
 // a chart of a month.
-constexpr QSize ClientTwips{17250, 10800};
+constexpr QSize ClientTwips{18000, 10800};
 
 constexpr std::array<int, 4> ChartRanges{7, 14, 30, 90};
 constexpr int DefaultChartRange = 30;
@@ -132,8 +133,9 @@ void MealDiaryWindow::buildLayout()
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(buildDaysAndEntries());
     splitter->addWidget(buildChartAndLimits());
-    splitter->setStretchFactor(0, 5);
-    splitter->setStretchFactor(1, 6);
+    // The tables keep the width their columns need; the chart takes the rest.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
 
     m_problems = new QLabel(this);
     m_problems->setObjectName(QStringLiteral("problemsLabel"));
@@ -158,7 +160,6 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     m_dayModel = new DayTableModel(this);
     m_daysView = tableView(QStringLiteral("daysTable"), m_dayModel, panel);
     m_daysView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_daysView->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(heading(QStringLiteral("日ごとの合計"), panel));
     layout->addWidget(m_daysView, 3);
 
@@ -272,6 +273,7 @@ void MealDiaryWindow::showDiary()
 {
     const QDate keptDate = selectedDate();
     m_dayModel->setDays(dayRows(m_follower.diary()), m_today);
+    fitDaysTable();
     // The day chosen stays chosen while it is in the log; at first, and when
     // it went, today or else the newest day.
     int row = keptDate.isValid() ? m_dayModel->rowOf(keptDate) : -1;
@@ -291,6 +293,17 @@ void MealDiaryWindow::showDiary()
     showEntriesOfSelectedDay();
     showChart();
     showProblems();
+}
+
+void MealDiaryWindow::fitDaysTable()
+{
+    // As wide as its columns, so that no total hides behind a scroll bar.
+    const QHeaderView *header = m_daysView->horizontalHeader();
+    const QAbstractItemView *view = m_daysView;  // where sizeHintForColumn is public
+    int width = 2 * m_daysView->frameWidth() + m_daysView->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_dayModel->columnCount(); ++column)
+        width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    m_daysView->setMinimumWidth(width);
 }
 
 void MealDiaryWindow::showProblems()

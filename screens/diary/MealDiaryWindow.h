@@ -50,6 +50,7 @@ private:
 
     // Puts what the follower holds on screen, keeping the chosen day and entry.
     void showDiary();
+    void fitDaysTable();
     void showProblems();
     void showEntriesOfSelectedDay();
     void showChart();
