@@ -385,6 +385,7 @@ void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
     }
     m_limits.setLimit(nutrient, limit);
     m_dayModel->setLimits(m_limits);
+    fitDaysTable();
     showChart();
 }
 

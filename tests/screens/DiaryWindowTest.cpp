@@ -1,6 +1,7 @@
 #include "DiaryFixture.h"
 
 #include "DayTableModel.h"
+#include "DiaryChart.h"
 #include "MealDiaryWindow.h"
 #include "ScreenColours.h"
 #include "ScreenFonts.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QTableView>
@@ -199,12 +201,17 @@ TEST_F(DiaryWindowTest, UsesTheProgramsLookAndResizesWithItsLayout)
     EXPECT_LT(window->minimumHeight(), window->maximumHeight());
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 
+    // The tables keep the width of their columns; the chart takes the new room.
     QTableView *days = daysTable();
-    const QSize before = days->size();
+    QWidget *chart = window->findChild<DiaryChart *>();
+    const QSize daysBefore = days->size();
+    const QSize chartBefore = chart->size();
     window->resize(window->size() + QSize(300, 200));
     QCoreApplication::processEvents();
-    EXPECT_GT(days->width(), before.width());
-    EXPECT_GT(days->height(), before.height());
+    EXPECT_GT(days->height(), daysBefore.height());
+    EXPECT_GT(chart->width(), chartBefore.width());
+    EXPECT_GT(chart->height(), chartBefore.height());
+    EXPECT_GE(days->width(), days->horizontalHeader()->length()) << "a column is cut off";
 }
 
 TEST_F(DiaryWindowTest, RemembersItsSizeInTheSettingsFile)
