@@ -309,21 +309,26 @@ void MealDiaryWindow::fitDaysTable()
 void MealDiaryWindow::showProblems()
 {
     QStringList lines;
-    if (m_follower.error() != FileError::None)
-        lines << m_follower.errorMessage() + QStringLiteral(" 前に読んだ内容を表示しています。");
+    if (m_follower.error() != FileError::None) {
+        const bool shown = !m_follower.diary().entries().isEmpty();
+        lines << m_follower.errorMessage() + (shown ? QStringLiteral(" 前に読んだ内容を表示しています。") : QString());
+    }
 
     const QList<int> unreadable = m_follower.diary().unreadableLineNumbers();
+    QStringList numbers;
+    for (int number : unreadable)
+        numbers << QString::number(number);
     if (!unreadable.isEmpty()) {
-        QStringList numbers;
-        for (qsizetype i = 0; i < unreadable.size() && i < ListedUnreadableLines; ++i)
-            numbers << QString::number(unreadable[i]);
-        QString listed = numbers.join(QStringLiteral(", "));
+        QString listed = numbers.mid(0, ListedUnreadableLines).join(QStringLiteral(", ")) + QStringLiteral(" 行目");
         if (unreadable.size() > ListedUnreadableLines)
-            listed += QStringLiteral(" ほか %1 行").arg(unreadable.size() - ListedUnreadableLines);
-        lines << QStringLiteral("読めない行が %1 行あります（%2 行目）。それ以外の記録を表示しています。")
+            listed += QStringLiteral("ほか %1 行").arg(unreadable.size() - ListedUnreadableLines);
+        lines << QStringLiteral("読めない行が %1 行あります（%2）。それ以外の記録を表示しています。")
                      .arg(unreadable.size())
                      .arg(listed);
     }
+    // Every number, however many, for the one who goes to mend the file.
+    m_problems->setToolTip(numbers.isEmpty() ? QString()
+                                             : QStringLiteral("読めない行: ") + numbers.join(QStringLiteral(", ")));
     m_problems->setText(lines.join(u'\n'));
     m_problems->setVisible(!lines.isEmpty());
 }

@@ -163,6 +163,21 @@ TEST_F(DiaryWindowTest, UnreadableLinesAreCountedAndNumberedAndTheRestShown)
     EXPECT_EQ(entryNames(), (QStringList{QStringLiteral("ごはん"), QStringLiteral("焼き鳥")}));
 }
 
+TEST_F(DiaryWindowTest, ManyUnreadableLinesAreCountedWithEveryNumberAtHand)
+{
+    QStringList lines{logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 55, 0, 234)};
+    for (int i = 0; i < 25; ++i)
+        lines << QStringLiteral("壊れた行");
+    writeMealLog(lines);
+    openDiary();
+    auto *problems = diary()->findChild<QLabel *>(QStringLiteral("problemsLabel"));
+    EXPECT_TRUE(problems->text().contains(QStringLiteral("25 行"))) << qPrintable(problems->text());
+    EXPECT_TRUE(problems->text().contains(QStringLiteral("2, 3, 4"))) << qPrintable(problems->text());
+    EXPECT_TRUE(problems->text().contains(QStringLiteral("ほか 5 行"))) << qPrintable(problems->text());
+    EXPECT_TRUE(problems->toolTip().endsWith(QStringLiteral("25, 26"))) << qPrintable(problems->toolTip());
+    EXPECT_EQ(entryNames(), QStringList{QStringLiteral("ごはん")});
+}
+
 TEST_F(DiaryWindowTest, AMissingLogIsAnEmptyDiaryNotAFailure)
 {
     openDiary();
