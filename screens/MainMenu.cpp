@@ -31,7 +31,8 @@ struct MenuButton {
 };
 
 // In tab order: "終了" comes before "低糖質食品・パン・菓子類" although it stands below it.
-// "食品検索" stands beside "終了" in the right-hand column.
+// "食事記録" and "食品検索" came later: they follow the category buttons, in
+// the right-hand column below "アルコール飲料".
 // clang-format off
 constexpr MenuButton Buttons[] = {
     {.control = "Command1",  .twips = {840, 1320, 1815, 735},  .opens = Category::Meat},
@@ -42,6 +43,7 @@ constexpr MenuButton Buttons[] = {
     {.control = "Command6",  .twips = {5760, 3480, 2655, 735}, .opens = Category::AlcoholicDrinks,       .hidesMenu = true},
     {.control = "Command7",  .twips = {840, 5520, 1695, 735},  .caption = "終了"},
     {.control = "Command8",  .twips = {840, 4560, 4455, 615},  .opens = Category::LowSugar,              .hidesMenu = true},
+    {.control = "Command9",  .twips = {5760, 4560, 2175, 615}, .caption = "食事記録", .shows = "MealDiary"},
     {.control = "Command10", .twips = {5760, 5520, 2175, 735}, .caption = "食品検索", .shows = "FoodSearch"},
 };
 // clang-format on

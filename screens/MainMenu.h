@@ -5,7 +5,8 @@
 class WindowRegistry;
 
 // Form2, the hub: one button per food category, each opening the first
-// page of its category, one that opens the food search and one that ends
+// page of its category, one that opens the meal diary, one that opens the
+// food search and one that ends
 // the run. It shows no data and reads no file.
 class MainMenu final : public Window
 {

@@ -3,12 +3,13 @@
 #include "CategoryPage.h"
 #include "FoodSearchWindow.h"
 #include "MainMenu.h"
+#include "MealDiaryWindow.h"
 #include "PageCatalogue.h"
 #include "TotalsWindow.h"
 #include "WindowNames.h"
 
 Program::Program(const ProgramEnvironment &environment)
-    : m_tally(environment, *this)
+    : m_environment(environment), m_tally(environment, *this)
 {
     defineWindows();
 }
@@ -18,6 +19,7 @@ void Program::defineWindows()
     m_windows.define(WindowNames::MainMenu, [this] { return new MainMenu(m_windows); });
     m_windows.define(WindowNames::Totals, [this] { return new TotalsWindow(m_windows, m_tally); });
     m_windows.define(WindowNames::FoodSearch, [this] { return new FoodSearchWindow(m_windows, m_tally); });
+    m_windows.define(WindowNames::Diary, [this] { return new MealDiaryWindow(m_environment); });
     for (const PageEntry &page : pageCatalogue()) {
         m_windows.define(QString::fromUtf8(page.window),
                          [this, &page] { return new CategoryPage(page, m_windows, m_tally); });

@@ -25,6 +25,7 @@ public:
 private:
     void defineWindows();
 
+    const ProgramEnvironment &m_environment;
     WindowRegistry m_windows;
     Tally m_tally;
 };

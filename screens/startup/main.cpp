@@ -3,6 +3,7 @@
 #include "ProcessSetup.h"
 #include "Program.h"
 #include "ProgramIcon.h"
+#include "QtTranslations.h"
 #include "SystemEnvironment.h"
 #include "WindowNames.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("food-tally"));
     QApplication::setWindowIcon(ProgramIcon::icon());
     fontConfig.wait();
+    QtTranslations::install(app);
 
     SystemEnvironment environment;
     Program program(environment);

@@ -7,6 +7,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 PACKAGES=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libicu-dev libfontconfig-dev
+    qt6-translations-l10n
+    qt6-charts-dev libqt6opengl6-dev  # Qt Charts finds Qt6OpenGL, which qt6-charts-dev does not pull in
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     xvfb xauth imagemagick desktop-file-utils

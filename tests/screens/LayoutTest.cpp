@@ -142,8 +142,8 @@ TEST_F(ScreenFixture, MenuSearchButtonLooksLikeTheOthersAndComesLast)
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->font(), end->font());
     EXPECT_EQ(search->y(), end->y());
-    QWidget *last = menu->findChild<QWidget *>(QStringLiteral("Command8"));
-    EXPECT_EQ(last->nextInFocusChain(), search);
+    QWidget *diary = menu->findChild<QWidget *>(QStringLiteral("Command9"));
+    EXPECT_EQ(diary->nextInFocusChain(), search) << "after 食事記録";
     for (const QWidget *other : menu->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (other != search) {
             EXPECT_FALSE(search->geometry().intersects(other->geometry())) << other->objectName().toStdString();

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Drives the real program under Xvfb with a window manager and saves the
 # screenshots shown in the README: the menu, the first page of each
-# category, the totals window after a few picks and the food search with a
-# query typed and one row counted.
+# category, the totals window after a few picks, the food search with a
+# query typed and one row counted, and the meal diary over a month of
+# entries written beforehand.
 #   tools/screenshots/take-screenshots.sh <build dir> <output dir>
+# SCREENSHOT_DISPLAY chooses the X display (default :97).
 # Needs xvfb, openbox, xdotool and imagemagick (apt-get install them).
 set -euo pipefail
 build="$(cd "$1" && pwd)"
@@ -12,15 +14,65 @@ folder="$(mktemp -d)"
 trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$folder"' EXIT
 
 cmake --install "$build" --prefix "$folder" >/dev/null
-export DISPLAY=:97
+
+# A month of meals, dated back from today, as the program writes them
+# (Shift-JIS, CR LF): two days without entries, four over the salt limit,
+# two over the sugar limit and one over both. Values are the shipped table's.
+write_diary_fixture() {
+    local log="$1" days_back date pattern dish class name sugar salt kcal
+    local A=("ごはん・パン類の主食,五穀米,53,0,237" "肉料理,野菜炒め,7.3,1.3,209"
+             "魚介料理,まぐろステーキ,1.2,1,210" "野菜いも料理,コールスローサラダ,6.9,0.6,89")
+    local B=("ごはん・パン類の主食,五穀米,53,0,237" "魚介料理,白身魚の香草パン粉焼き,4,0.9,149"
+             "野菜いも料理,きのこのマリネ,3.4,0.6,86" "肉料理,ぎょうざ,31.2,1.8,314" "野菜いも料理,高菜漬け,0.7,1.2,9")
+    local C=("ごはん・パン類の主食,カルビクッパ,58.6,3.5,553" "肉料理,鶏の唐揚げ,15,3,368"
+             "野菜いも料理,高菜漬け,0.7,1.2,9" "野菜いも料理,コールスローサラダ,6.9,0.6,89")
+    local D=("ごはん・パン類の主食,中華丼,96.3,2,550" "野菜いも料理,かぼちゃの煮つけ,23.3,0.8,108"
+             "ごはん・パン類の主食,五穀米,53,0,237")
+    local E=("ごはん・パン類の主食,オムライス,84.6,2.2,642" "ごはん・パン類の主食,カルビクッパ,58.6,3.5,553"
+             "野菜いも料理,高菜漬け,0.7,1.2,9" "肉料理,鶏の唐揚げ,15,3,368")
+    for days_back in $(seq 29 -1 0); do
+        case $days_back in
+            23|12) continue ;;
+            26|17|9|3) pattern=C ;;
+            20|6) pattern=D ;;
+            14) pattern=E ;;
+            *) if (( days_back % 2 )); then pattern=A; else pattern=B; fi ;;
+        esac
+        local -n meals=$pattern
+        date="$(date -d "-$days_back day" +%Y/%m/%d)"
+        for dish in "${meals[@]}"; do
+            IFS=, read -r class name sugar salt kcal <<<"$dish"
+            printf '%s,%s,%s, %s , %s , %s \r\n' "$date" "$class" "$name" "$sugar" "$salt" "$kcal"
+        done
+        unset -n meals
+    done | iconv -f UTF-8 -t CP932 > "$log"
+}
+write_diary_fixture "$folder/syokujikiroku.csv"
+
+export DISPLAY="${SCREENSHOT_DISPLAY:-:97}"
 Xvfb "$DISPLAY" -screen 0 1600x1000x24 >/dev/null 2>&1 & xvfb=$!
 sleep 1
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1
-"$folder/food-tally" >/dev/null 2>&1 & app=$!
+# A Japanese desktop: dates, numbers and Qt's own dialogs in Japanese.
+LANG=ja_JP.UTF-8 LC_ALL= "$folder/food-tally" >/dev/null 2>&1 & app=$!
 sleep 2
 
-window() { xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+# The program's visible window titled $1. Titles are compared as the
+# program sets them in UTF-8 (_NET_WM_NAME): xdotool's --name also looks at
+# WM_NAME, which Qt writes in the locale's own encoding and which comes out
+# garbled when that locale is not installed.
+window() {
+    local id try
+    for try in $(seq 50); do
+        for id in $(xdotool search --onlyvisible --class food-tally 2>/dev/null); do
+            [ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.2
+    done
+    echo "no window titled $1" >&2
+    return 1
+}
 
 # click TITLE LEFT TOP: clicks the point given in twips of the window's client area.
 click() {
@@ -83,4 +135,8 @@ sleep 0.5
 xdotool key --window "$search" Down Return
 sleep 0.7
 shot "食品検索" search
+
+# The diary from the menu's 「食事記録」, over the month written above and the picks just made.
+click "メニュー" 6800 4860
+shot "食事記録" diary
 echo "screenshots written to $out"

@@ -1,0 +1,159 @@
+#include "DayTableModel.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+const QColor OverBackground{255, 205, 196};
+const QColor OverText{150, 20, 0};
+const QColor TodayBackground{255, 240, 150};
+
+std::optional<Nutrient> nutrientOf(int column)
+{
+    switch (column) {
+    case DayTableModel::SugarColumn: return Nutrient::Sugar;
+    case DayTableModel::SaltColumn: return Nutrient::Salt;
+    case DayTableModel::EnergyColumn: return Nutrient::Energy;
+    default: return std::nullopt;
+    }
+}
+
+}
+
+double DayRow::amount(Nutrient nutrient) const
+{
+    switch (nutrient) {
+    case Nutrient::Sugar: return sugar;
+    case Nutrient::Salt: return salt;
+    case Nutrient::Energy: return energy;
+    }
+    return 0;
+}
+
+DayTableModel::DayTableModel(QObject *parent)
+    : QAbstractTableModel(parent), m_limits(DailyLimits::defaults())
+{
+}
+
+void DayTableModel::setDays(QList<DayRow> days, QDate today)
+{
+    std::sort(days.begin(), days.end(), [](const DayRow &a, const DayRow &b) { return a.date > b.date; });
+    if (days == m_days && today == m_today)
+        return;
+    beginResetModel();
+    m_days = std::move(days);
+    m_today = today;
+    endResetModel();
+}
+
+void DayTableModel::setLimits(const DailyLimits &limits)
+{
+    m_limits = limits;
+    if (!m_days.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+int DayTableModel::rowOf(QDate date) const
+{
+    for (qsizetype row = 0; row < m_days.size(); ++row) {
+        if (m_days[row].date == date)
+            return int(row);
+    }
+    return -1;
+}
+
+QStringList DayTableModel::overLimit(const DayRow &day) const
+{
+    QStringList names;
+    for (Nutrient nutrient : AllNutrients) {
+        if (m_limits.exceeds(nutrient, day.amount(nutrient)))
+            names << NutrientText::name(nutrient);
+    }
+    return names;
+}
+
+int DayTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_days.size());
+}
+
+int DayTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant DayTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_days.size())
+        return {};
+    const DayRow &day = m_days[index.row()];
+    const bool today = day.date == m_today;
+    const std::optional<Nutrient> nutrient = nutrientOf(index.column());
+    const bool cellOver = nutrient && m_limits.exceeds(*nutrient, day.amount(*nutrient));
+
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case DateColumn: {
+            const QString date = QLocale().toString(day.date, QStringLiteral("yyyy/MM/dd (ddd)"));
+            return today ? date + QStringLiteral(" 今日") : date;
+        }
+        case CountColumn: return QLocale().toString(day.entryCount);
+        case OverColumn: {
+            const QStringList over = overLimit(day);
+            return over.isEmpty() ? QString() : QStringLiteral("超過: ") + over.join(QStringLiteral("・"));
+        }
+        default: return NutrientText::amount(*nutrient, day.amount(*nutrient));
+        }
+    case Qt::TextAlignmentRole:
+        if (index.column() == DateColumn || index.column() == OverColumn)
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (today) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (cellOver || (index.column() == OverColumn && !overLimit(day).isEmpty()))
+            return QBrush(OverBackground);
+        if (today)
+            return QBrush(TodayBackground);
+        return {};
+    case Qt::ForegroundRole:
+        if (cellOver || index.column() == OverColumn)
+            return QBrush(OverText);
+        return {};
+    case Qt::ToolTipRole:
+        if (cellOver) {
+            return QStringLiteral("上限 %1 %2 を超えています")
+                .arg(NutrientText::amount(*nutrient, *m_limits.limit(*nutrient)), NutrientText::unit(*nutrient));
+        }
+        return {};
+    case DateRole:
+        return day.date;
+    default:
+        return {};
+    }
+}
+
+QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case DateColumn: return QStringLiteral("日付");
+    case CountColumn: return QStringLiteral("件数");
+    case SugarColumn: return NutrientText::heading(Nutrient::Sugar);
+    case SaltColumn: return NutrientText::heading(Nutrient::Salt);
+    case EnergyColumn: return NutrientText::heading(Nutrient::Energy);
+    case OverColumn: return QStringLiteral("上限");
+    }
+    return {};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DailyLimits.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QList>
+
+// One day of the meal log: how many entries and their totals.
+struct DayRow {
+    QDate date;
+    int entryCount = 0;
+    double sugar = 0;
+    double salt = 0;
+    double energy = 0;
+
+    double amount(Nutrient nutrient) const;
+    bool operator==(const DayRow &) const = default;
+};
+
+// The days of the log, newest first: 日付, 件数, the three totals rounded for
+// display, and 超過, which names the amounts over their limit so that the
+// colour of those cells is never the only sign. Today's row is bold and
+// says 今日.
+class DayTableModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { DateColumn, CountColumn, SugarColumn, SaltColumn, EnergyColumn, OverColumn, ColumnCount };
+    static constexpr int DateRole = Qt::UserRole;
+
+    explicit DayTableModel(QObject *parent = nullptr);
+
+    // Days in any order; the model sorts them newest first.
+    void setDays(QList<DayRow> days, QDate today);
+    void setLimits(const DailyLimits &limits);
+
+    const QList<DayRow> &days() const { return m_days; }
+    int rowOf(QDate date) const;
+    QStringList overLimit(const DayRow &day) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<DayRow> m_days;
+    QDate m_today;
+    DailyLimits m_limits;
+};

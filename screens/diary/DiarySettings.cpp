@@ -1,0 +1,90 @@
+#include "DiarySettings.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+QString limitKey(Nutrient nutrient)
+{
+    switch (nutrient) {
+    case Nutrient::Sugar: return QStringLiteral("limits/sugar");
+    case Nutrient::Salt: return QStringLiteral("limits/salt");
+    case Nutrient::Energy: return QStringLiteral("limits/energy");
+    }
+    return {};
+}
+
+const QString SizeKey = QStringLiteral("diary/size");
+const QString MaximisedKey = QStringLiteral("diary/maximised");
+
+// QSettings only says whether it could write once it has synced.
+bool written(QSettings &settings)
+{
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+}
+
+DiarySettings::DiarySettings(const QString &programFolder)
+    : m_folder(programFolder), m_path(QDir(programFolder).filePath(QString::fromLatin1(FileName)))
+{
+}
+
+DailyLimits DiarySettings::limits() const
+{
+    const QSettings settings(m_path, QSettings::IniFormat);
+    DailyLimits limits = DailyLimits::defaults();
+    for (Nutrient nutrient : AllNutrients) {
+        const QString key = limitKey(nutrient);
+        if (!settings.contains(key))
+            continue;
+        const QString text = settings.value(key).toString().trimmed();
+        if (text.isEmpty()) {
+            limits.setLimit(nutrient, std::nullopt);
+            continue;
+        }
+        // Written by this class with a '.' whatever the locale; a value
+        // mangled by hand keeps the default rather than losing the limit.
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (ok && value > 0)
+            limits.setLimit(nutrient, value);
+    }
+    return limits;
+}
+
+bool DiarySettings::saveLimit(Nutrient nutrient, std::optional<double> value)
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    const QString key = limitKey(nutrient);
+    const QVariant before = settings.value(key);
+    settings.setValue(key, value ? QString::number(*value, 'g', 10) : QString());
+    if (written(settings))
+        return true;
+    // QSettings keeps an unwritten change in memory for every later reader
+    // of the file and would write it at the next chance: take it back.
+    if (before.isValid())
+        settings.setValue(key, before);
+    else
+        settings.remove(key);
+    return false;
+}
+
+std::optional<DiarySettings::WindowShape> DiarySettings::windowShape() const
+{
+    const QSettings settings(m_path, QSettings::IniFormat);
+    const QSize size = settings.value(SizeKey).toSize();
+    if (!size.isValid() || size.isEmpty())
+        return std::nullopt;
+    return WindowShape{size, settings.value(MaximisedKey).toBool()};
+}
+
+bool DiarySettings::saveWindowShape(const WindowShape &shape)
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(SizeKey, shape.size);
+    settings.setValue(MaximisedKey, shape.maximised);
+    return written(settings);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DailyLimits.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// The diary's settings in food-tally.ini, in the program folder beside the
+// food table and the meal log, so that one folder holds all of the user's
+// files. A limit never set takes its default; a cleared one is stored as
+// empty, so that it stays cleared after a restart.
+class DiarySettings
+{
+public:
+    static constexpr const char *FileName = "food-tally.ini";
+
+    explicit DiarySettings(const QString &programFolder);
+
+    QString folder() const { return m_folder; }
+    QString filePath() const { return m_path; }
+
+    DailyLimits limits() const;
+    // False when the file could not be written; the old value then stays.
+    bool saveLimit(Nutrient nutrient, std::optional<double> value);
+
+    struct WindowShape {
+        QSize size;
+        bool maximised = false;
+    };
+    std::optional<WindowShape> windowShape() const;
+    bool saveWindowShape(const WindowShape &shape);
+
+private:
+    QString m_folder;
+    QString m_path;
+};

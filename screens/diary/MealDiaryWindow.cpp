@@ -1,0 +1,494 @@
+#include "MealDiaryWindow.h"
+
+#include "DayTableModel.h"
+#include "DiaryChart.h"
+#include "EntryTableModel.h"
+#include "LimitsBox.h"
+#include "MealLogRemoval.h"
+#include "ProgramEnvironment.h"
+#include "ScreenColours.h"
+#include "ScreenFonts.h"
+#include "Tally.h"
+#include "WindowNames.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The first size, before the user chooses one: room for the tables beside
+// a chart of a month.
+constexpr QSize ClientTwips{18000, 10800};
+
+constexpr std::array<int, 4> ChartRanges{7, 14, 30, 90};
+constexpr int DefaultChartRange = 30;
+
+// Line numbers listed in the window; the rest are only counted.
+constexpr int ListedUnreadableLines = 20;
+
+QFont windowFont()
+{
+    QFont font(ScreenFonts::gothicFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(11);
+    return font;
+}
+
+QFont headingFont()
+{
+    QFont font = windowFont();
+    font.setPointSizeF(12);
+    font.setBold(true);
+    return font;
+}
+
+QLabel *heading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(headingFont());
+    return label;
+}
+
+QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *parent)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(false);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setHighlightSections(false);
+    return view;
+}
+
+EntryRow entryRow(const DiaryEntry &entry)
+{
+    return {entry.lineNumber, entry.foodClass, entry.foodName, entry.sugarText, entry.saltText, entry.kcalText};
+}
+
+QList<DayRow> dayRows(const MealLogDiary &diary)
+{
+    QList<DayRow> rows;
+    for (const DiaryDay &day : diary.days())
+        rows.append({day.date, day.entryCount(), day.sugar, day.salt, day.kcal});
+    return rows;
+}
+
+QString dateText(QDate date)
+{
+    return QLocale().toString(date, QStringLiteral("yyyy/MM/dd (ddd)"));
+}
+
+}
+
+MealDiaryWindow::MealDiaryWindow(const ProgramEnvironment &environment)
+    : Window(WindowNames::Diary, ClientTwips, ScreenColours::PaleYellow)
+    , m_environment(environment)
+    , m_settings(environment.programFolder())
+    , m_limits(m_settings.limits())
+    , m_follower(QDir(m_settings.folder()).filePath(QString::fromLatin1(Tally::MealLogFileName)))
+    , m_today(environment.currentDate())
+{
+    setWindowTitle(QStringLiteral("食事記録"));
+    setFont(windowFont());
+    buildLayout();
+    restoreShape();
+
+    m_follower.reload();
+    m_limitsBox->showLimits(m_limits);
+    m_dayModel->setLimits(m_limits);
+    showDiary();
+
+    m_followTimer.setInterval(FollowIntervalMs);
+    connect(&m_followTimer, &QTimer::timeout, this, &MealDiaryWindow::refresh);
+}
+
+MealDiaryWindow::~MealDiaryWindow()
+{
+    saveShape();
+}
+
+void MealDiaryWindow::buildLayout()
+{
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("diarySplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(buildDaysAndEntries());
+    splitter->addWidget(buildChartAndLimits());
+    // The tables keep the width their columns need; the chart takes the rest.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+
+    m_problems = new QLabel(this);
+    m_problems->setObjectName(QStringLiteral("problemsLabel"));
+    m_problems->setWordWrap(true);
+    m_problems->setTextFormat(Qt::PlainText);
+    QPalette warning = m_problems->palette();
+    warning.setColor(QPalette::WindowText, QColor(150, 20, 0));
+    m_problems->setPalette(warning);
+    m_problems->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(m_problems);
+}
+
+QWidget *MealDiaryWindow::buildDaysAndEntries()
+{
+    auto *panel = new QWidget(this);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_dayModel = new DayTableModel(this);
+    m_daysView = tableView(QStringLiteral("daysTable"), m_dayModel, panel);
+    m_daysView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(heading(QStringLiteral("日ごとの合計"), panel));
+    layout->addWidget(m_daysView, 3);
+
+    m_entryModel = new EntryTableModel(this);
+    m_entriesView = tableView(QStringLiteral("entriesTable"), m_entryModel, panel);
+    m_entriesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_entriesView->horizontalHeader()->setSectionResizeMode(EntryTableModel::NameColumn, QHeaderView::Stretch);
+    m_entriesHeading = heading(QString(), panel);
+    m_entriesHeading->setObjectName(QStringLiteral("entriesHeading"));
+    layout->addWidget(m_entriesHeading);
+    layout->addWidget(m_entriesView, 2);
+
+    m_removeButton = new QPushButton(QStringLiteral("取り消し"), panel);
+    m_removeButton->setObjectName(QStringLiteral("removeEntryButton"));
+    m_removeButton->setFont(headingFont());
+    m_removeButton->setToolTip(QStringLiteral("選んだ記録を食事記録から取り消します"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_removeButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    connect(m_daysView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MealDiaryWindow::showEntriesOfSelectedDay);
+    connect(m_entriesView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MealDiaryWindow::updateRemoveButton);
+    connect(m_removeButton, &QPushButton::clicked, this, &MealDiaryWindow::removeSelectedEntry);
+    return panel;
+}
+
+QWidget *MealDiaryWindow::buildChartAndLimits()
+{
+    auto *panel = new QWidget(this);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_chartNutrient = new QComboBox(panel);
+    m_chartNutrient->setObjectName(QStringLiteral("chartNutrientBox"));
+    for (Nutrient nutrient : AllNutrients)
+        m_chartNutrient->addItem(NutrientText::name(nutrient), int(nutrient));
+    m_chartRange = new QComboBox(panel);
+    m_chartRange->setObjectName(QStringLiteral("chartRangeBox"));
+    for (int days : ChartRanges)
+        m_chartRange->addItem(QStringLiteral("直近 %1 日").arg(days), days);
+    m_chartRange->setCurrentIndex(m_chartRange->findData(DefaultChartRange));
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(heading(QStringLiteral("グラフ"), panel));
+    choices->addStretch(1);
+    choices->addWidget(m_chartNutrient);
+    choices->addWidget(m_chartRange);
+    layout->addLayout(choices);
+
+    m_chart = new DiaryChart(panel);
+    layout->addWidget(m_chart, 1);
+
+    m_limitsBox = new LimitsBox(panel);
+    m_limitsBox->setFont(windowFont());
+    layout->addWidget(m_limitsBox);
+
+    connect(m_chartNutrient, &QComboBox::currentIndexChanged, this, &MealDiaryWindow::showChart);
+    connect(m_chartRange, &QComboBox::currentIndexChanged, this, &MealDiaryWindow::showChart);
+    connect(m_limitsBox, &LimitsBox::limitEdited, this, &MealDiaryWindow::editLimit);
+    return panel;
+}
+
+void MealDiaryWindow::restoreShape()
+{
+    const std::optional<DiarySettings::WindowShape> shape = m_settings.windowShape();
+    if (!shape)
+        return;
+    resize(shape->size);
+    if (shape->maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MealDiaryWindow::saveShape()
+{
+    const bool maximised = isMaximized();
+    // A maximised window keeps the size it comes back to.
+    const QSize size = maximised && normalGeometry().isValid() ? normalGeometry().size() : this->size();
+    // Losing the size is not worth a message while the window goes away.
+    m_settings.saveWindowShape({size, maximised});
+}
+
+void MealDiaryWindow::showEvent(QShowEvent *event)
+{
+    Window::showEvent(event);
+    refresh();
+    m_followTimer.start();
+}
+
+void MealDiaryWindow::hideEvent(QHideEvent *event)
+{
+    Window::hideEvent(event);
+    m_followTimer.stop();
+}
+
+void MealDiaryWindow::refresh()
+{
+    const QDate today = m_environment.currentDate();
+    const bool changed = m_follower.refresh() != MealLogFollower::Change::None;
+    if (changed || today != m_today) {
+        m_today = today;
+        showDiary();
+    } else {
+        showProblems();
+    }
+}
+
+void MealDiaryWindow::showDiary()
+{
+    const QDate keptDate = selectedDate();
+    m_dayModel->setDays(dayRows(m_follower.diary()), m_today);
+    fitDaysTable();
+    // The day chosen stays chosen while it is in the log; at first, and when
+    // it went, today or else the newest day.
+    int row = keptDate.isValid() ? m_dayModel->rowOf(keptDate) : -1;
+    if (row < 0)
+        row = m_dayModel->rowOf(m_today);
+    if (row < 0 && m_dayModel->rowCount() > 0)
+        row = 0;
+    {
+        const QSignalBlocker quiet(m_daysView->selectionModel());
+        if (row >= 0) {
+            m_daysView->setCurrentIndex(m_dayModel->index(row, DayTableModel::DateColumn));
+            m_daysView->selectRow(row);
+        } else {
+            m_daysView->setCurrentIndex({});
+        }
+    }
+    showEntriesOfSelectedDay();
+    showChart();
+    showProblems();
+}
+
+void MealDiaryWindow::fitDaysTable()
+{
+    // As wide as its columns, so that no total hides behind a scroll bar.
+    const QHeaderView *header = m_daysView->horizontalHeader();
+    const QAbstractItemView *view = m_daysView;  // where sizeHintForColumn is public
+    int width = 2 * m_daysView->frameWidth() + m_daysView->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_dayModel->columnCount(); ++column)
+        width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    m_daysView->setMinimumWidth(width);
+}
+
+void MealDiaryWindow::showProblems()
+{
+    QStringList lines;
+    if (m_follower.error() != FileError::None) {
+        const bool shown = !m_follower.diary().entries().isEmpty();
+        lines << m_follower.errorMessage() + (shown ? QStringLiteral(" 前に読んだ内容を表示しています。") : QString());
+    }
+
+    const QList<int> unreadable = m_follower.diary().unreadableLineNumbers();
+    QStringList numbers;
+    for (int number : unreadable)
+        numbers << QString::number(number);
+    if (!unreadable.isEmpty()) {
+        QString listed = numbers.mid(0, ListedUnreadableLines).join(QStringLiteral(", ")) + QStringLiteral(" 行目");
+        if (unreadable.size() > ListedUnreadableLines)
+            listed += QStringLiteral("ほか %1 行").arg(unreadable.size() - ListedUnreadableLines);
+        lines << QStringLiteral("読めない行が %1 行あります（%2）。それ以外の記録を表示しています。")
+                     .arg(unreadable.size())
+                     .arg(listed);
+    }
+    // Every number, however many, for the one who goes to mend the file.
+    m_problems->setToolTip(numbers.isEmpty() ? QString()
+                                             : QStringLiteral("読めない行: ") + numbers.join(QStringLiteral(", ")));
+    m_problems->setText(lines.join(u'\n'));
+    m_problems->setVisible(!lines.isEmpty());
+}
+
+void MealDiaryWindow::showEntriesOfSelectedDay()
+{
+    const QDate date = selectedDate();
+    const MealLogDiary &diary = m_follower.diary();
+    QList<EntryRow> rows;
+    if (const DiaryDay *day = date.isValid() ? diary.dayOf(date) : nullptr) {
+        for (int index : day->entryIndexes)
+            rows.append(entryRow(diary.entries().at(index)));
+    }
+    // Another day's entries start with none chosen; the same day's keep theirs.
+    const std::optional<EntryRow> kept = date == m_entriesDate ? selectedEntryRow() : std::nullopt;
+    m_entriesDate = date;
+    m_entryModel->setEntries(rows);
+    if (kept)
+        selectEntry(*kept);
+    else
+        m_entriesView->clearSelection();
+
+    if (!date.isValid())
+        m_entriesHeading->setText(QStringLiteral("記録はまだありません"));
+    else
+        m_entriesHeading->setText(QStringLiteral("%1 の記録（%2 件）").arg(dateText(date)).arg(rows.size()));
+    updateRemoveButton();
+}
+
+void MealDiaryWindow::showChart()
+{
+    const int dayCount = m_chartRange->currentData().toInt();
+    const auto nutrient = Nutrient(m_chartNutrient->currentData().toInt());
+    QList<ChartDay> days;
+    for (int back = dayCount - 1; back >= 0; --back) {
+        const QDate date = m_today.addDays(-back);
+        const DiaryDay *day = m_follower.diary().dayOf(date);
+        std::optional<double> amount;
+        if (day) {
+            switch (nutrient) {
+            case Nutrient::Sugar: amount = day->sugar; break;
+            case Nutrient::Salt: amount = day->salt; break;
+            case Nutrient::Energy: amount = day->kcal; break;
+            }
+        }
+        days.append({date, amount});
+    }
+    m_chart->showDays(nutrient, days, m_limits);
+}
+
+void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
+{
+    if (!m_settings.saveLimit(nutrient, limit)) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("上限を保存できませんでした。前の上限のままです。\n%1")
+                                 .arg(QDir::toNativeSeparators(m_settings.filePath())));
+        m_limitsBox->showLimits(m_limits);
+        return;
+    }
+    m_limits.setLimit(nutrient, limit);
+    m_dayModel->setLimits(m_limits);
+    fitDaysTable();
+    showChart();
+}
+
+QDate MealDiaryWindow::selectedDate() const
+{
+    const QModelIndex current = m_daysView->currentIndex();
+    if (!current.isValid())
+        return {};
+    return m_dayModel->data(current.siblingAtColumn(DayTableModel::DateColumn), DayTableModel::DateRole).toDate();
+}
+
+std::optional<EntryRow> MealDiaryWindow::selectedEntryRow() const
+{
+    const QModelIndexList rows = m_entriesView->selectionModel()->selectedRows();
+    if (rows.isEmpty() || rows.first().row() >= m_entryModel->entries().size())
+        return std::nullopt;
+    return m_entryModel->entries().at(rows.first().row());
+}
+
+const DiaryEntry *MealDiaryWindow::selectedEntry() const
+{
+    const std::optional<EntryRow> row = selectedEntryRow();
+    if (!row)
+        return nullptr;
+    for (const DiaryEntry &entry : m_follower.diary().entries()) {
+        if (entry.lineNumber == row->lineNumber)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void MealDiaryWindow::selectEntry(const EntryRow &wanted)
+{
+    const QList<EntryRow> &rows = m_entryModel->entries();
+    auto sameFood = [&wanted](const EntryRow &row) {
+        return row.foodClass == wanted.foodClass && row.name == wanted.name && row.sugar == wanted.sugar
+            && row.salt == wanted.salt && row.energy == wanted.energy;
+    };
+    // The same line; failing that (lines above it went), the same food.
+    qsizetype found = rows.indexOf(wanted);
+    if (found < 0)
+        found = std::find_if(rows.cbegin(), rows.cend(), sameFood) - rows.cbegin();
+    if (found >= 0 && found < rows.size())
+        m_entriesView->selectRow(int(found));
+    else
+        m_entriesView->clearSelection();
+}
+
+void MealDiaryWindow::updateRemoveButton()
+{
+    m_removeButton->setEnabled(!m_entriesView->selectionModel()->selectedRows().isEmpty());
+}
+
+void MealDiaryWindow::removeSelectedEntry()
+{
+    const DiaryEntry *selected = selectedEntry();
+    if (!selected)
+        return;
+    // What the user sees is what is removed: the log is not followed while
+    // the question is open, and the entry and the content it was read from
+    // are held as they are now.
+    const DiaryEntry entry = *selected;
+    const ContentFingerprint readFrom = m_follower.diary().content();
+    const bool following = m_followTimer.isActive();
+    m_followTimer.stop();
+
+    const QString question =
+        QStringLiteral("次の記録を取り消しますか？\n\n%1\n%2（%3）\n糖量 %4 g　塩分 %5 g　カロリー %6 kcal\n\n"
+                       "取り消す前の食事記録は %7 に残します。")
+            .arg(dateText(entry.date), entry.foodName, entry.foodClass, entry.sugarText.trimmed(),
+                 entry.saltText.trimmed(), entry.kcalText.trimmed(),
+                 QFileInfo(MealLogRemoval::backupPath(m_follower.path())).fileName());
+    const auto answer = QMessageBox::question(this, QStringLiteral("取り消し"), question,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        const MealLogRemoval::Outcome outcome = MealLogRemoval::removeEntry(m_follower.path(), entry, readFrom);
+        switch (outcome.result) {
+        case MealLogRemoval::Outcome::Result::Removed:
+            // Not another entry of the same food in its place.
+            m_entriesView->clearSelection();
+            break;
+        case MealLogRemoval::Outcome::Result::LogChanged:
+            // The core's words ask the user to read the log again; this
+            // window does that itself, before saying so.
+            m_follower.reload();
+            showDiary();
+            QMessageBox::warning(this, QStringLiteral("取り消し"),
+                                 QStringLiteral("食事記録は、このウィンドウが読んだ後に変わっていました"
+                                                "（ほかの記録が加わったか、編集されました）。取り消しはしていません。\n"
+                                                "読み直した記録を確かめて、もう一度選んでください。"));
+            break;
+        case MealLogRemoval::Outcome::Result::Failed:
+            QMessageBox::critical(this, QStringLiteral("取り消し"), outcome.message);
+            break;
+        }
+        (void)m_follower.refresh();
+        showDiary();
+    }
+    if (following)
+        m_followTimer.start();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "DailyLimits.h"
+#include "DiarySettings.h"
+#include "EntryTableModel.h"
+#include "MealLogFollower.h"
+#include "Window.h"
+
+#include <QDate>
+#include <QTimer>
+
+class DayTableModel;
+class DiaryChart;
+class LimitsBox;
+class ProgramEnvironment;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+// "食事記録": the meal log read back. The days with their totals against the
+// daily limits, the entries of the chosen day, a chart of the last weeks,
+// the limits themselves, and 取り消し to strike out an entry. It follows the
+// log as picks are added, here or by another copy of the program. Its own
+// failures are shown in a message box and the run goes on: nothing here
+// goes through the error report that ends the run.
+class MealDiaryWindow final : public Window
+{
+    Q_OBJECT
+public:
+    explicit MealDiaryWindow(const ProgramEnvironment &environment);
+    ~MealDiaryWindow() override;
+
+    // How often the log is looked at for new lines.
+    static constexpr int FollowIntervalMs = 500;
+
+    // Looks at the log now and shows what changed; the timer calls it.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void buildLayout();
+    QWidget *buildDaysAndEntries();
+    QWidget *buildChartAndLimits();
+    void restoreShape();
+    void saveShape();
+
+    // Puts what the follower holds on screen, keeping the chosen day and entry.
+    void showDiary();
+    void fitDaysTable();
+    void showProblems();
+    void showEntriesOfSelectedDay();
+    void showChart();
+    void editLimit(Nutrient nutrient, std::optional<double> limit);
+    void removeSelectedEntry();
+    void updateRemoveButton();
+    QDate selectedDate() const;
+    std::optional<EntryRow> selectedEntryRow() const;
+    const DiaryEntry *selectedEntry() const;
+    void selectEntry(const EntryRow &entry);
+
+    const ProgramEnvironment &m_environment;
+    DiarySettings m_settings;
+    DailyLimits m_limits;
+    MealLogFollower m_follower;
+    QDate m_today;
+    QDate m_entriesDate;  // whose entries the entry table shows
+    QTimer m_followTimer;
+
+    DayTableModel *m_dayModel = nullptr;
+    EntryTableModel *m_entryModel = nullptr;
+    QTableView *m_daysView = nullptr;
+    QTableView *m_entriesView = nullptr;
+    QLabel *m_entriesHeading = nullptr;
+    QLabel *m_problems = nullptr;
+    QPushButton *m_removeButton = nullptr;
+    QComboBox *m_chartNutrient = nullptr;
+    QComboBox *m_chartRange = nullptr;
+    DiaryChart *m_chart = nullptr;
+    LimitsBox *m_limitsBox = nullptr;
+};
