@@ -1,7 +1,5 @@
 #include "DailyLimits.h"
 
-#include <cmath>
-
 DailyLimits DailyLimits::defaults()
 {
     DailyLimits limits;
@@ -34,6 +32,5 @@ bool DailyLimits::exceeds(Nutrient nutrient, double amount) const
     const std::optional<double> value = limit(nutrient);
     if (!value)
         return false;
-    const double scale = std::pow(10.0, NutrientText::decimals(nutrient));
-    return std::round(amount * scale) / scale > *value;
+    return NutrientText::shown(nutrient, amount) > NutrientText::shown(nutrient, *value);
 }

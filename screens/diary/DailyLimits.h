@@ -17,9 +17,9 @@ public:
     std::optional<double> limit(Nutrient nutrient) const;
     void setLimit(Nutrient nutrient, std::optional<double> value);
 
-    // Over the limit: more than it as the amount is shown (to 0.1 g, to
-    // 1 kcal), so a day shown as 7.5 g is never called over a 7.5 g limit
-    // because of a sum's last binary digits.
+    // Over the limit: more than it as both are shown (NutrientText::shown,
+    // to 0.1 g, to 1 kcal), so a day shown as 7.5 g is never called over a
+    // 7.5 g limit, nor one shown as 7.6 g within it.
     bool exceeds(Nutrient nutrient, double amount) const;
 
 private:

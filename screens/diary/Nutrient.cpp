@@ -29,9 +29,17 @@ int decimals(Nutrient nutrient)
     return nutrient == Nutrient::Energy ? 0 : 1;
 }
 
+double shown(Nutrient nutrient, double value)
+{
+    // The decimal text, not value * 10 rounded: 7.55 is stored just below
+    // 7.55 and shows as 7.5, while 7.55 * 10 comes out as 75.5 and rounds up.
+    // "+ 0.0" makes a minus zero plain zero.
+    return QString::number(value, 'f', decimals(nutrient)).toDouble() + 0.0;
+}
+
 QString amount(Nutrient nutrient, double value)
 {
-    return QLocale().toString(value, 'f', decimals(nutrient));
+    return QLocale().toString(shown(nutrient, value), 'f', decimals(nutrient));
 }
 
 }

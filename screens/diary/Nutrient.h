@@ -19,6 +19,9 @@ QString unit(Nutrient nutrient);
 QString heading(Nutrient nutrient);
 // Totals are shown to 0.1 g and to 1 kcal; the figures themselves are kept whole.
 int decimals(Nutrient nutrient);
+// The value as shown: rounded to those decimals exactly as amount() rounds
+// it, so a comparison with it agrees with what the user reads.
+double shown(Nutrient nutrient, double value);
 QString amount(Nutrient nutrient, double value);
 
 }

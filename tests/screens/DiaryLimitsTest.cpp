@@ -112,3 +112,49 @@ TEST_F(DiaryLimitsTest, ALimitThatCannotBeSavedIsSaidAndTheOldOneStays)
     EXPECT_TRUE(reports().empty());
     EXPECT_FALSE(ended());
 }
+
+namespace {
+
+struct ShownCase {
+    Nutrient nutrient;
+    double amount;
+    double limit;
+    const char *shown;
+    bool over;
+};
+
+}
+
+// A day is over its limit exactly when the figure shown is above the limit
+// shown, also for sums that fall on a half of the last digit shown.
+TEST(DailyLimitsRounding, OverExactlyWhenTheShownFigureIsAboveTheLimit)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    const ShownCase cases[] = {
+        {Nutrient::Salt, 7.55, 7.5, "7.5", false},      // stored just below 7.55
+        {Nutrient::Salt, 3.1 + 4.45, 7.5, "7.6", true}, // just above 7.55
+        {Nutrient::Salt, 0.1 * 75, 7.5, "7.5", false},
+        {Nutrient::Salt, 7.5 + 1e-9, 7.5, "7.5", false},
+        {Nutrient::Salt, 7.56, 7.5, "7.6", true},
+        {Nutrient::Salt, 7.6, 7.55, "7.6", true},       // a limit written by hand shows as 7.5
+        {Nutrient::Salt, 7.5, 7.55, "7.5", false},
+        {Nutrient::Sugar, 130.05, 130, "130.1", true},
+        {Nutrient::Sugar, 130.049, 130, "130.0", false},
+        {Nutrient::Energy, 2000.5, 2000, "2001", true},
+        {Nutrient::Energy, 2000.4999, 2000, "2000", false},
+        {Nutrient::Energy, 2000.49, 2000, "2000", false},
+        {Nutrient::Salt, -0.04, 7.5, "0.0", false},
+    };
+    for (const ShownCase &c : cases) {
+        DailyLimits limits;
+        limits.setLimit(c.nutrient, c.limit);
+        const QString shown = NutrientText::amount(c.nutrient, c.amount);
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown)) << c.amount;
+        EXPECT_EQ(limits.exceeds(c.nutrient, c.amount), c.over) << c.amount << " against " << c.limit;
+        EXPECT_EQ(limits.exceeds(c.nutrient, c.amount),
+                  shown.toDouble() > NutrientText::amount(c.nutrient, c.limit).toDouble())
+            << c.amount;
+    }
+    QLocale::setDefault(before);
+}
