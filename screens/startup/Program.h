@@ -26,6 +26,8 @@ private:
     void defineWindows();
 
     const ProgramEnvironment &m_environment;
-    WindowRegistry m_windows;
+    // Before the windows, so that it outlives them: the windows hold it
+    // by reference until the registry has deleted the last of them.
     Tally m_tally;
+    WindowRegistry m_windows;
 };
