@@ -71,6 +71,8 @@ QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *p
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control, not cell by cell round the table.
+    view->setTabKeyNavigation(false);
     view->setAlternatingRowColors(false);
     view->setWordWrap(false);
     view->verticalHeader()->hide();

@@ -264,3 +264,24 @@ TEST_F(DiaryWindowTest, ClosingTheLastVisibleWindowEndsTheRunAsEverywhere)
     QTimer::singleShot(0, window, [window] { window->close(); });
     EXPECT_EQ(runUntilTheRunEnds(), 0);
 }
+
+// Tab leaves each table for the next control, however many cells it has:
+// the keyboard is never kept inside a table.
+TEST_F(DiaryWindowTest, TabLeavesEachTable)
+{
+    writeMealLog({
+        logLine(QStringLiteral("2026/12/02"), QStringLiteral("とんかつ"), 10.4, 1.5, 450),
+        logLine(QStringLiteral("2026/12/03"), QStringLiteral("焼き鳥"), 4.27, 1.26, 199.6),
+        logLine(QStringLiteral("2026/12/03"), QStringLiteral("鶏の唐揚げ"), 15, 3, 368),
+    });
+    openDiary();
+    QApplication::setActiveWindow(diary());
+    clickRow(entriesTable(), 0);
+    for (QTableView *table : {daysTable(), entriesTable()}) {
+        table->setFocus(Qt::OtherFocusReason);
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Tab);
+        EXPECT_FALSE(table->hasFocus()) << qPrintable(table->objectName());
+        EXPECT_EQ(table->currentIndex().row(), 0) << qPrintable(table->objectName());
+    }
+}
