@@ -1,5 +1,7 @@
 #include "FileAppending.h"
 
+#include "FileLocking.h"
+
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
@@ -12,7 +14,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -21,62 +22,32 @@ namespace FileIo {
 
 #ifdef Q_OS_WIN
 
-namespace {
-
-FileError fromSystemError(DWORD code)
-{
-    switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return FileError::NotFound;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-        return FileError::PermissionDenied;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return FileError::DiskFull;
-    default:
-        return FileError::AccessError;
-    }
-}
-
-} // namespace
-
 FileError appendWhole(const QString &path, QByteArrayView bytes)
 {
     const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
-    const HANDLE file = CreateFileW(native.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FileError error = FileError::None;
+    const HANDLE file = Locking::openLocked(native, GENERIC_WRITE, OPEN_ALWAYS, &error);
     if (file == INVALID_HANDLE_VALUE) {
-        const DWORD code = GetLastError();
-        if (code == ERROR_ACCESS_DENIED && QFileInfo(path).isDir())
+        if (error == FileError::PermissionDenied && QFileInfo(path).isDir())
             return FileError::AccessError;
-        return fromSystemError(code);
-    }
-    OVERLAPPED wholeRange = {};
-    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &wholeRange)) {
-        const FileError error = fromSystemError(GetLastError());
-        CloseHandle(file);
         return error;
     }
-    FileError error = FileError::None;
+    OVERLAPPED wholeRange = {};
     LARGE_INTEGER before = {};
     DWORD written = 0;
     if (!GetFileSizeEx(file, &before) || !SetFilePointerEx(file, before, nullptr, FILE_BEGIN))
-        error = fromSystemError(GetLastError());
+        error = Locking::fromSystemError(GetLastError());
     else if (!WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr))
-        error = fromSystemError(GetLastError());
+        error = Locking::fromSystemError(GetLastError());
     else if (written != DWORD(bytes.size()))
         error = FileError::DiskFull;
     else if (!FlushFileBuffers(file))
-        error = fromSystemError(GetLastError());
+        error = Locking::fromSystemError(GetLastError());
     if (error != FileError::None && SetFilePointerEx(file, before, nullptr, FILE_BEGIN))
         SetEndOfFile(file);
     UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &wholeRange);
     if (!CloseHandle(file) && error == FileError::None)
-        error = fromSystemError(GetLastError());
+        error = Locking::fromSystemError(GetLastError());
     return error;
 }
 
@@ -84,33 +55,8 @@ FileError appendWhole(const QString &path, QByteArrayView bytes)
 
 namespace {
 
-FileError fromErrno(int code)
-{
-    switch (code) {
-    case ENOENT:
-        return FileError::NotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return FileError::PermissionDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return FileError::DiskFull;
-    default:
-        return FileError::AccessError;
-    }
-}
-
-template<typename Call>
-auto retryInterrupted(Call call)
-{
-    auto result = call();
-    while (result == -1 && errno == EINTR)
-        result = call();
-    return result;
-}
+using Locking::fromErrno;
+using Locking::retryInterrupted;
 
 // Writes the whole line with one write. A short write means the disk (or a
 // file-size limit) is at its end: it is a failure, and the caller cuts the
@@ -130,14 +76,13 @@ FileError writeAll(int fd, QByteArrayView bytes)
 FileError appendWhole(const QString &path, QByteArrayView bytes)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = retryInterrupted(
-        [&] { return ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666); });
-    if (fd < 0)
-        return fromErrno(errno);
-
     FileError error = FileError::None;
+    const int fd = Locking::openLocked(native, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, &error);
+    if (fd < 0)
+        return error;
+
     struct stat before = {};
-    if (retryInterrupted([&] { return ::flock(fd, LOCK_EX); }) != 0 || ::fstat(fd, &before) != 0) {
+    if (::fstat(fd, &before) != 0) {
         error = fromErrno(errno);
     } else {
         error = writeAll(fd, bytes);

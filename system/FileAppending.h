@@ -14,7 +14,10 @@ namespace FileIo {
 // - when the write fails or is short, or the flush fails, the file is cut
 //   back to the length it had before, then the error is returned;
 // - an exclusive lock is held from measuring the length to the cut-back,
-//   so two programs appending at once never interleave or cut each other.
+//   so two programs appending at once never interleave or cut each other;
+//   it is the lock replaceWhole takes, and a file replaced while waiting
+//   for it is let go for the one the path then names (FileLocking.h), so
+//   no line goes into a file that has just been renamed away.
 // It does not guard against a process-wide file-size limit signal: a
 // program that sets such a limit must ignore SIGXFSZ to get DiskFull back.
 FileError appendWhole(const QString &path, QByteArrayView bytes);

@@ -3,6 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
 namespace FileIo {
 
 namespace {
@@ -18,6 +27,23 @@ FileError classifyOpenFailure(const QString &path)
     return FileError::PermissionDenied;
 }
 
+FileIdentity identityOf(const QFile &file)
+{
+#ifdef Q_OS_WIN
+    BY_HANDLE_FILE_INFORMATION information = {};
+    const auto handle = HANDLE(_get_osfhandle(file.handle()));
+    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &information))
+        return {};
+    return {information.dwVolumeSerialNumber,
+            (quint64(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+#else
+    struct stat status = {};
+    if (::fstat(file.handle(), &status) != 0)
+        return {};
+    return {quint64(status.st_dev), quint64(status.st_ino)};
+#endif
+}
+
 } // namespace
 
 ReadOutcome readWholeFile(const QString &path)
@@ -28,6 +54,26 @@ ReadOutcome readWholeFile(const QString &path)
     ReadOutcome outcome{file.readAll(), FileError::None};
     if (file.error() != QFileDevice::NoError)
         return {{}, FileError::AccessError};
+    return outcome;
+}
+
+TailOutcome readFrom(const QString &path, qint64 offset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, 0, {}, classifyOpenFailure(path)};
+    TailOutcome outcome;
+    outcome.identity = identityOf(file);
+    outcome.fileSize = file.size();
+    if (offset < outcome.fileSize) {
+        if (!file.seek(offset))
+            return {{}, 0, {}, FileError::AccessError};
+        outcome.bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return {{}, 0, {}, FileError::AccessError};
+        // The file may have grown between measuring and reading.
+        outcome.fileSize = std::max(outcome.fileSize, offset + outcome.bytes.size());
+    }
     return outcome;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace FileIo {
 
@@ -15,5 +16,25 @@ struct ReadOutcome {
 // Reads a whole file in one go, opening and closing it within the call.
 // Does not decode: the bytes are returned as they are on disk.
 ReadOutcome readWholeFile(const QString &path);
+
+// Which file a path named at one moment: a file replaced by a rename has
+// another identity, one appended to or cut keeps its own.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 node = 0;
+
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
+struct TailOutcome {
+    QByteArray bytes;      // from the offset to the end; empty past it
+    qint64 fileSize = 0;   // the whole file's, measured as it was read
+    FileIdentity identity;
+    FileError error = FileError::None;
+};
+
+// Reads a file from offset to its end, opening it for reading only and
+// closing it within the call.
+TailOutcome readFrom(const QString &path, qint64 offset);
 
 } // namespace FileIo

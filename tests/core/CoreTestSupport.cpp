@@ -25,6 +25,11 @@ void PrintTo(const FieldValue &value, std::ostream *os)
     }
 }
 
+void PrintTo(QDate date, std::ostream *os)
+{
+    *os << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string("no date"));
+}
+
 void RecordingTotalsWindow::addItem(List list, const QString &line)
 {
     calls << QStringLiteral("List%1: ").arg(int(list) + 1) + line;

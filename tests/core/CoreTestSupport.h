@@ -18,6 +18,7 @@
 
 void PrintTo(const QString &text, std::ostream *os);
 void PrintTo(const FieldValue &value, std::ostream *os);
+void PrintTo(QDate date, std::ostream *os);
 
 // Records what the core asks of the totals window, as "List1: <line>" and
 // "Show", in call order.

@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +153,37 @@ TEST_F(AppendWhole, ProcessesAppendingAtOnceNeverInterleave)
         ++perWriter[size_t(writer)];
     }
     EXPECT_EQ(perWriter, std::vector<int>(Writers, LinesEach));
+}
+
+// A file renamed over the log while an append waits for the lock (as a
+// removal does): the line goes into the file the path names by then, not
+// into the old one.
+TEST_F(AppendWhole, AppendWaitingForTheLockGoesToTheFileThatReplacedTheLog)
+{
+    write(earlier);
+    const int held = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::atomic<bool> done = false;
+    std::atomic<FileError> error = FileError::AccessError;
+    std::thread appending([&] {
+        error = FileIo::appendWhole(path(), line);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(done);
+
+    const QString replacement = folder.filePath(QStringLiteral("replacement.csv"));
+    {
+        QFile file(replacement);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("new\r\n");
+    }
+    ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path()).constData()), 0);
+    ::close(held);
+    appending.join();
+    EXPECT_EQ(error, FileError::None);
+    EXPECT_EQ(contents(), QByteArray("new\r\n") + line);
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#include "ContentFingerprint.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr quint64 Multiplier = 0x9E3779B97F4A7C15ULL;
+
+// One 8-byte word into the state: a multiply and a shift spread every bit
+// of the word over the state before the next one comes in.
+quint64 mixed(quint64 state, quint64 word)
+{
+    state = (state ^ word) * Multiplier;
+    return state ^ (state >> 29);
+}
+
+quint64 finished(quint64 state)
+{
+    state ^= state >> 33;
+    state *= 0xFF51AFD7ED558CCDULL;
+    state ^= state >> 33;
+    state *= 0xC4CEB9FE1A85EC53ULL;
+    return state ^ (state >> 33);
+}
+
+} // namespace
+
+void ContentFingerprint::add(QByteArrayView bytes)
+{
+    const char *at = bytes.data();
+    qsizetype left = bytes.size();
+    m_size += left;
+    // Bytes go into words in stream order, so a piece that ends inside a
+    // word leaves it pending for the next piece.
+    while (m_pendingCount != 0 && left > 0) {
+        m_pending |= quint64(quint8(*at++)) << (8 * m_pendingCount);
+        --left;
+        if (++m_pendingCount == 8) {
+            m_state = mixed(m_state, m_pending);
+            m_pending = 0;
+            m_pendingCount = 0;
+        }
+    }
+    for (; left >= 8; at += 8, left -= 8) {
+        quint64 word = 0;
+        for (int i = 0; i < 8; ++i)
+            word |= quint64(quint8(at[i])) << (8 * i);
+        m_state = mixed(m_state, word);
+    }
+    for (; left > 0; --left) {
+        m_pending |= quint64(quint8(*at++)) << (8 * m_pendingCount);
+        ++m_pendingCount;
+    }
+}
+
+quint64 ContentFingerprint::value() const
+{
+    quint64 state = m_state;
+    if (m_pendingCount != 0)
+        state = mixed(state, m_pending);
+    return finished(state ^ quint64(m_size));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+// What one line of the meal log reads as: an entry, or a line that cannot
+// be read and why.
+
+// One readable line of the meal log.
+struct DiaryEntry
+{
+    int lineNumber = 0;  // from 1
+    qint64 offset = 0;   // of the line's first byte in the file
+    qint64 length = 0;   // of the line, its line end included
+    QDate date;
+    QString dateText;
+    QString foodClass;
+    QString foodName;
+    // The number items exactly as written, padding blanks included; the
+    // window trims them for showing if it likes.
+    QString sugarText;
+    QString saltText;
+    QString kcalText;
+    // Their values; an empty item or a text that is not a number counts 0.
+    double sugar = 0;
+    double salt = 0;
+    double kcal = 0;
+};
+
+// A line that the diary cannot show; it stays in the file as it is.
+struct UnreadableLine
+{
+    enum class Reason {
+        UndecodableBytes,  // not Shift-JIS (or not UTF-8 in a file read as UTF-8)
+        TooFewItems,       // fewer than six comma-separated items
+        NoDate,            // the first item is not a date
+        PartialLine,       // the last line, with no line end yet
+    };
+
+    int lineNumber = 0;
+    qint64 offset = 0;
+    qint64 length = 0;
+    Reason reason = Reason::NoDate;
+};

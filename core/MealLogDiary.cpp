@@ -1,0 +1,157 @@
+#include "MealLogDiary.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+bool hasNonAscii(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) >= 0x80; });
+}
+
+} // namespace
+
+MealLogDiary::MealLogDiary(const QLocale &locale) : m_reader(locale) {}
+
+bool MealLogDiary::append(QByteArrayView bytes)
+{
+    // Only complete lines are read; what follows the last line end waits
+    // in m_pending for the rest of its line.
+    const qsizetype lastLineEnd = bytes.lastIndexOf('\n');
+    if (lastLineEnd < 0) {
+        m_content.add(bytes);
+        m_pending.append(bytes);
+        return true;
+    }
+    QByteArray joined;
+    QByteArrayView complete = bytes.first(lastLineEnd + 1);
+    if (!m_pending.isEmpty()) {
+        joined = m_pending;
+        joined.append(complete);
+        complete = joined;
+    }
+
+    // The encoding is settled by the first complete lines that need one;
+    // lines of ASCII alone read the same either way.
+    Encoding encoding = m_encoding;
+    const bool startOfFile = m_nextLineNumber == 1;
+    if (encoding == Encoding::Undecided) {
+        if (startOfFile && complete.startsWith(ByteOrderMark))
+            encoding = Encoding::Utf8ByMark;
+        else if (hasNonAscii(complete))
+            encoding = complete.isValidUtf8() ? Encoding::Utf8 : Encoding::ShiftJis;
+    } else if (encoding == Encoding::Utf8 && !complete.isValidUtf8()) {
+        // The whole file is no longer UTF-8, so every line reads otherwise.
+        return false;
+    }
+    if (encoding != m_encoding) {
+        m_encoding = encoding;
+        m_reader.setEncoding(encoding == Encoding::ShiftJis ? DiaryLineReader::Encoding::ShiftJis
+                                                            : DiaryLineReader::Encoding::Utf8);
+    }
+
+    m_content.add(bytes);
+    qint64 offset = m_pendingOffset;
+    qsizetype at = 0;
+    if (startOfFile && m_encoding == Encoding::Utf8ByMark && complete.startsWith(ByteOrderMark)) {
+        at = ByteOrderMark.size();
+        offset += at;
+    }
+    while (at < complete.size()) {
+        const qsizetype end = complete.indexOf('\n', at) + 1;
+        qsizetype contentEnd = end - 1;
+        if (contentEnd > at && complete[contentEnd - 1] == '\r')
+            --contentEnd;
+        readLine(complete.sliced(at, contentEnd - at), offset, end - at);
+        offset += end - at;
+        at = end;
+    }
+    m_pending = bytes.sliced(lastLineEnd + 1).toByteArray();
+    m_pendingOffset = offset;
+    return true;
+}
+
+void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
+{
+    const int lineNumber = m_nextLineNumber++;
+    DiaryEntry entry;
+    if (const auto reason = m_reader.read(line, entry)) {
+        m_unreadable.append({lineNumber, offset, length, *reason});
+        return;
+    }
+    entry.lineNumber = lineNumber;
+    entry.offset = offset;
+    entry.length = length;
+    m_entries.append(std::move(entry));
+    addToDay(int(m_entries.size() - 1));
+}
+
+void MealLogDiary::addToDay(int entryIndex)
+{
+    const DiaryEntry &entry = m_entries[entryIndex];
+    // Lines come mostly in date order, so the day of the previous line is
+    // usually the one.
+    if (m_lastDay < 0 || m_days[m_lastDay].date != entry.date) {
+        const auto newerFirst = [](const DiaryDay &day, QDate date) { return day.date > date; };
+        const auto found = std::lower_bound(m_days.begin(), m_days.end(), entry.date, newerFirst);
+        m_lastDay = found - m_days.begin();
+        if (found == m_days.end() || found->date != entry.date)
+            m_days.insert(m_lastDay, DiaryDay{entry.date, {}, 0, 0, 0});
+    }
+    DiaryDay &day = m_days[m_lastDay];
+    day.entryIndexes.append(entryIndex);
+    day.sugar += entry.sugar;
+    day.salt += entry.salt;
+    day.kcal += entry.kcal;
+}
+
+void MealLogDiary::clear()
+{
+    // The line reader keeps what it has parsed: a file read again is
+    // mostly the same lines.
+    m_encoding = Encoding::Undecided;
+    m_entries.clear();
+    m_days.clear();
+    m_lastDay = -1;
+    m_unreadable.clear();
+    m_pending.clear();
+    m_pendingOffset = 0;
+    m_nextLineNumber = 1;
+    m_content = ContentFingerprint();
+}
+
+const DiaryDay *MealLogDiary::dayOf(QDate date) const
+{
+    const auto newerFirst = [](const DiaryDay &day, QDate wanted) { return day.date > wanted; };
+    const auto found = std::lower_bound(m_days.cbegin(), m_days.cend(), date, newerFirst);
+    return found != m_days.cend() && found->date == date ? &*found : nullptr;
+}
+
+QList<UnreadableLine> MealLogDiary::unreadableLines() const
+{
+    QList<UnreadableLine> lines = m_unreadable;
+    if (hasPartialLine())
+        lines.append({m_nextLineNumber, m_pendingOffset, m_pending.size(), UnreadableLine::Reason::PartialLine});
+    return lines;
+}
+
+QList<int> MealLogDiary::unreadableLineNumbers() const
+{
+    QList<int> numbers;
+    for (const UnreadableLine &line : unreadableLines())
+        numbers.append(line.lineNumber);
+    return numbers;
+}
+
+int MealLogDiary::unreadableLineCount() const
+{
+    return int(m_unreadable.size()) + (hasPartialLine() ? 1 : 0);
+}
+
+bool MealLogDiary::hasPartialLine() const
+{
+    // A byte-order mark alone is no line.
+    return !m_pending.isEmpty() && !(m_nextLineNumber == 1 && m_pending == ByteOrderMark);
+}

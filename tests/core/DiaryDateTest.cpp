@@ -1,0 +1,72 @@
+#include "CoreTestSupport.h"
+
+#include "DiaryDate.h"
+#include "MealLogLine.h"
+
+namespace {
+
+struct DateRow {
+    const char *locale;
+    const char *text;
+    QDate date;  // invalid: not a date
+};
+
+void PrintTo(const DateRow &row, std::ostream *os)
+{
+    *os << row.locale << " \"" << row.text << '"';
+}
+
+class DateReading : public ::testing::TestWithParam<DateRow>
+{
+};
+
+TEST_P(DateReading, GivesTheDateOrNone)
+{
+    const DateRow &row = GetParam();
+    EXPECT_EQ(DiaryDate::read(QString::fromUtf8(row.text), QLocale(QString::fromLatin1(row.locale))), row.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DateReading,
+    ::testing::Values(
+        // The locale's own short form first.
+        DateRow{"ja_JP", "2026/12/03", QDate(2026, 12, 3)},
+        DateRow{"en_US", "12/3/26", QDate(2026, 12, 3)},
+        DateRow{"en_US", "2/29/00", QDate(2000, 2, 29)},
+        DateRow{"de_DE", "03.12.26", QDate(2026, 12, 3)},
+        DateRow{"en_GB", "03/12/2026", QDate(2026, 12, 3)},
+        DateRow{"ko_KR", "26. 12. 3.", QDate(2026, 12, 3)},
+        DateRow{"zh_CN", "2026/12/3", QDate(2026, 12, 3)},
+        // Then the three fixed forms, in any locale.
+        DateRow{"en_US", "2026/12/03", QDate(2026, 12, 3)},
+        DateRow{"de_DE", "2026-12-03", QDate(2026, 12, 3)},
+        DateRow{"en_GB", "2026/1/5", QDate(2026, 1, 5)},
+        DateRow{"C", "2026/12/03", QDate(2026, 12, 3)},
+        // Not dates.
+        DateRow{"ja_JP", "", QDate()},
+        DateRow{"ja_JP", "12/3/26", QDate()},
+        DateRow{"ja_JP", "2026/13/01", QDate()},
+        DateRow{"ja_JP", "2026/02/29", QDate()},
+        DateRow{"ja_JP", "2026/12/03 ", QDate()},
+        DateRow{"ja_JP", " 2026/12/03", QDate()},
+        DateRow{"ja_JP", "2026/12/03x", QDate()},
+        DateRow{"ja_JP", "２０２６/１２/０３", QDate()},
+        DateRow{"ja_JP", "26/12/03", QDate()},
+        DateRow{"en_US", "12/3/2026x", QDate()}));
+
+// Whatever locale wrote the log, the diary reads back the day written,
+// the C locale's Japanese form included.
+TEST(DiaryDate, ReadsWhatTheMealLogWroteInEachLocale)
+{
+    const QList<QDate> days{QDate(2026, 12, 3), QDate(2030, 1, 9), QDate(2000, 2, 29), QDate(2099, 12, 31)};
+    for (const char *name : {"ja_JP", "C", "en_US", "en_GB", "de_DE", "fr_FR", "ko_KR", "zh_CN", "zh_TW", "ru_RU",
+                             "nl_NL", "hu_HU", "ar_EG", "fa_IR", "hi_IN", "sv_SE"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        for (const QDate &day : days) {
+            const QString text = MealLogLine::dateText(day, locale);
+            EXPECT_EQ(DiaryDate::read(text, locale), day) << name << ' ' << text.toStdString();
+        }
+    }
+}
+
+} // namespace

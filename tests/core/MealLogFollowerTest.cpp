@@ -1,0 +1,212 @@
+#include "CoreTestSupport.h"
+
+#include "MealLogFollower.h"
+#include "RunUnprivileged.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using Change = MealLogFollower::Change;
+
+class Following : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    QString path() const { return folder.filePath(QStringLiteral("syokujikiroku.csv")); }
+
+    void write(const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(mode));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    void append(const QByteArray &bytes) const { write(bytes, QIODevice::WriteOnly | QIODevice::Append); }
+    // Writes over bytes in place: the file keeps its identity and length.
+    void overwrite(qint64 offset, const QByteArray &bytes) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(offset));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QStringList names() const
+    {
+        QStringList list;
+        for (const DiaryEntry &entry : follower.diary().entries())
+            list << entry.foodName;
+        return list;
+    }
+
+    static QByteArray line(const char *name, const char *date = "2026/12/03")
+    {
+        return shiftJis(QStringLiteral("%1,肉料理,%2, 12.5 , 1.2 , 290 \r\n")
+                            .arg(QLatin1StringView(date), QString::fromUtf8(name)));
+    }
+
+    // Enough lines that an early one lies well before the bytes compared.
+    static QByteArray manyLines()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 40; ++i)
+            bytes += line("ハンバーグ");
+        return bytes;
+    }
+
+    QTemporaryDir folder;
+    MealLogFollower follower{path(), QLocale(QLocale::Japanese, QLocale::Japan)};
+};
+
+TEST_F(Following, MissingLogIsAnEmptyDiary)
+{
+    EXPECT_EQ(follower.refresh(), Change::None);
+    EXPECT_TRUE(follower.diary().entries().isEmpty());
+    EXPECT_EQ(follower.error(), FileError::None);
+    EXPECT_TRUE(follower.errorMessage().isEmpty());
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(Following, FirstReadingTakesTheWholeFile)
+{
+    write(line("さば") + line("ぶり"));
+    EXPECT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("さば"), QStringLiteral("ぶり")}));
+    EXPECT_EQ(follower.refresh(), Change::None);
+}
+
+// An edit far back in the file goes unseen by the next refresh: the proof
+// that only the new bytes (and a few before them) were read.
+TEST_F(Following, AppendedLineIsReadAlone)
+{
+    write(manyLines());
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    overwrite(0, "2026/12/01");
+    append(line("さば"));
+    EXPECT_EQ(follower.refresh(), Change::Appended);
+    ASSERT_EQ(follower.diary().entries().size(), 41);
+    EXPECT_EQ(follower.diary().entries().back().foodName, QStringLiteral("さば"));
+    EXPECT_EQ(follower.diary().entries().back().lineNumber, 41);
+    EXPECT_EQ(follower.diary().entries().front().date, QDate(2026, 12, 3));
+
+    follower.reload();
+    EXPECT_EQ(follower.diary().entries().front().date, QDate(2026, 12, 1));
+}
+
+TEST_F(Following, PartialLineIsCompletedWhenItsEndArrives)
+{
+    const QByteArray whole = line("ハンバーグ");
+    write(line("さば") + whole.first(15));
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_EQ(follower.diary().unreadableLineNumbers(), QList<int>{2});
+    EXPECT_EQ(names(), QStringList{QStringLiteral("さば")});
+
+    append(whole.sliced(15, 5));
+    EXPECT_EQ(follower.refresh(), Change::Appended);
+    EXPECT_EQ(follower.diary().unreadableLineNumbers(), QList<int>{2});
+
+    append(whole.sliced(20));
+    EXPECT_EQ(follower.refresh(), Change::Appended);
+    EXPECT_EQ(follower.diary().unreadableLineCount(), 0);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("さば"), QStringLiteral("ハンバーグ")}));
+}
+
+TEST_F(Following, FileThatShrankIsReadAgain)
+{
+    write(line("さば") + line("ぶり"));
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    write(line("あじ"));
+    EXPECT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("あじ")});
+}
+
+TEST_F(Following, ChangeJustBeforeTheReadPointIsReadAgain)
+{
+    write(line("さば") + line("ぶり"));
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    // Same length, same file, one name changed; then a line added.
+    const qint64 at = line("さば").size() + shiftJis(QStringLiteral("2026/12/03,肉料理,")).size();
+    overwrite(at, shiftJis(QStringLiteral("あじ")));
+    append(line("たい"));
+    EXPECT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("さば"), QStringLiteral("あじ"), QStringLiteral("たい")}));
+}
+
+TEST_F(Following, SameLengthChangeWithNothingAddedIsReadAgain)
+{
+    write(line("さば"));
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    overwrite(0, "2026/12/04");
+    EXPECT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_EQ(follower.diary().entries().front().date, QDate(2026, 12, 4));
+}
+
+TEST_F(Following, FileReplacedByAnotherIsReadAgain)
+{
+    write(manyLines());
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    // A new file that starts with the same bytes and adds a line, put in
+    // place by a rename as an editor saves.
+    const QString other = folder.filePath(QStringLiteral("saved.csv"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray edited = manyLines();
+    edited.replace(0, 10, "2026/11/30");
+    file.write(edited + line("さば"));
+    file.close();
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::rename(other, path()));
+    EXPECT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_EQ(follower.diary().entries().size(), 41);
+    EXPECT_EQ(follower.diary().entries().front().date, QDate(2026, 11, 30));
+}
+
+TEST_F(Following, LogThatDisappearsIsAnEmptyDiaryAgain)
+{
+    write(line("さば"));
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    ASSERT_TRUE(QFile::remove(path()));
+    EXPECT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_TRUE(follower.diary().entries().isEmpty());
+    EXPECT_EQ(follower.diary().content().size(), 0);
+    EXPECT_EQ(follower.refresh(), Change::None);
+    write(line("ぶり"));
+    EXPECT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("ぶり")});
+}
+
+// UTF-8 lines, then one in Shift-JIS as this program appends it: the
+// file as a whole is read again, as a fresh reading would.
+TEST_F(Following, LineThatChangesTheEncodingSendsItBackToTheStart)
+{
+    write(QStringLiteral("2026/12/03,肉料理,さば, 1 , 2 , 3 \r\n").toUtf8());
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    ASSERT_TRUE(follower.diary().readsAsUtf8());
+    append(line("ぶり"));
+    EXPECT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_FALSE(follower.diary().readsAsUtf8());
+    EXPECT_EQ(names(), QStringList{QStringLiteral("ぶり")});
+    EXPECT_EQ(follower.diary().content().size(), QFileInfo(path()).size());
+}
+
+TEST_F(Following, UnreadableLogKeepsTheDiaryAndSaysWhy)
+{
+    write(line("さば"));
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                             | QFile::ExeOther);
+    QFile::setPermissions(path(), QFile::WriteOwner);
+    const auto outcome = runUnprivileged([&] {
+        const Change change = follower.refresh();
+        const bool kept = follower.diary().entries().size() == 1;
+        const bool told = follower.errorMessage().contains(QStringLiteral("読めませんでした"));
+        return change == Change::None && kept && told ? int(follower.error()) : 100;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no unprivileged process to be had";
+    EXPECT_EQ(FileError(*outcome), FileError::PermissionDenied);
+}
+
+} // namespace

@@ -1,0 +1,378 @@
+#include "CoreTestSupport.h"
+
+#include "FileAppending.h"
+#include "FileSizeLimit.h"
+#include "MealLogFollower.h"
+#include "MealLogRemoval.h"
+#include "RunUnprivileged.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Result = MealLogRemoval::Outcome::Result;
+using FileIo::ReplacementStep;
+using FileIo::ReplacementTarget;
+
+const QLocale Japanese(QLocale::Japanese, QLocale::Japan);
+
+QByteArray logLine(const char *name, const char *date = "2026/12/03")
+{
+    return shiftJis(
+        QStringLiteral("%1,肉料理,%2, 12.5 , 1.2 , 290 \r\n").arg(QLatin1StringView(date), QString::fromUtf8(name)));
+}
+
+void writeFile(const QString &at, const QByteArray &bytes)
+{
+    QFile file(at);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray contents(const QString &at)
+{
+    QFile file(at);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+const QByteArray Saba = logLine("さば");
+const QByteArray Buri = logLine("ぶり", "2026/12/04");
+const QByteArray Aji = logLine("あじ", "2026/12/05");
+
+class Removal : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    QString path() const { return folder.filePath(QStringLiteral("syokujikiroku.csv")); }
+    QString backup() const { return MealLogRemoval::backupPath(path()); }
+
+    // Everything in the folder but the log and its backup.
+    QStringList strayFiles() const
+    {
+        QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.removeAll(QStringLiteral("syokujikiroku.csv"));
+        names.removeAll(QStringLiteral("syokujikiroku.csv.bak"));
+        return names;
+    }
+
+    // The log written and read as the window reads it.
+    const MealLogDiary &read(const QByteArray &bytes)
+    {
+        writeFile(path(), bytes);
+        follower.reload();
+        return follower.diary();
+    }
+    const DiaryEntry &entryNamed(const char *name) const
+    {
+        for (const DiaryEntry &entry : follower.diary().entries()) {
+            if (entry.foodName == QString::fromUtf8(name))
+                return entry;
+        }
+        ADD_FAILURE() << "no entry " << name;
+        return follower.diary().entries().front();
+    }
+    MealLogRemoval::Outcome remove(const char *name, const FileIo::ReplacementFaults &faults = {})
+    {
+        return MealLogRemoval::removeEntry(path(), entryNamed(name), follower.diary().content(), faults);
+    }
+
+    QTemporaryDir folder;
+    MealLogFollower follower{path(), Japanese};
+};
+
+struct RemovalRow {
+    const char *name;
+    const char *removed;
+    QByteArray before;
+    QByteArray after;
+};
+
+void PrintTo(const RemovalRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class RemovingALine : public Removal, public ::testing::WithParamInterface<RemovalRow>
+{
+};
+
+// The line goes, every other byte stays, and the backup holds the log as
+// it was.
+TEST_P(RemovingALine, TakesOutThatLineAlone)
+{
+    const RemovalRow &row = GetParam();
+    writeFile(backup(), "an older backup");
+    read(row.before);
+    const MealLogRemoval::Outcome outcome = remove(row.removed);
+    EXPECT_EQ(outcome.result, Result::Removed) << outcome.message.toStdString();
+    EXPECT_EQ(contents(path()), row.after);
+    EXPECT_EQ(contents(backup()), row.before);
+    EXPECT_EQ(strayFiles(), QStringList());
+}
+
+const QByteArray Unreadable = "not a line\r\n";
+const QByteArray Partial = "2026/12/06,a,b, 1";
+const QByteArray Mark = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RemovingALine,
+    ::testing::Values(
+        RemovalRow{"first", "さば", Saba + Buri + Aji, Buri + Aji},
+        RemovalRow{"middle", "ぶり", Saba + Buri + Aji, Saba + Aji},
+        RemovalRow{"last", "あじ", Saba + Buri + Aji, Saba + Buri},
+        RemovalRow{"only", "さば", Saba, QByteArray()},
+        RemovalRow{"before_a_partial_line", "ぶり", Saba + Buri + Partial, Saba + Partial},
+        RemovalRow{"unreadable_lines_stay", "ぶり", Unreadable + Buri + Unreadable, Unreadable + Unreadable},
+        RemovalRow{"same_line_twice_takes_the_one_chosen", "ぶり", Buri + Saba + Buri, Saba + Buri},
+        RemovalRow{"line_feeds_alone", "b", QByteArray("2026/12/03,a,b, 1 , 2 , 3 \n2026/12/03,a,c,,,\n"),
+                   QByteArray("2026/12/03,a,c,,,\n")},
+        RemovalRow{"first_line_after_a_byte_order_mark", "さば",
+                   Mark + QStringLiteral("2026/12/03,肉料理,さば, 1 , 2 , 3 \r\n2026/12/03,肉料理,ぶり,,,\r\n").toUtf8(),
+                   Mark + QStringLiteral("2026/12/03,肉料理,ぶり,,,\r\n").toUtf8()}),
+    [](const ::testing::TestParamInfo<RemovalRow> &info) { return std::string(info.param.name); });
+
+TEST_F(Removal, SecondLineOfTheSameDayWithTheDiaryReadAgain)
+{
+    read(Saba + Buri + Aji);
+    ASSERT_EQ(remove("ぶり").result, Result::Removed);
+    EXPECT_EQ(follower.refresh(), MealLogFollower::Change::Reread);
+    ASSERT_EQ(follower.diary().entries().size(), 2);
+    EXPECT_EQ(follower.diary().dayOf(QDate(2026, 12, 4)), nullptr);
+    // And the next removal works on what was read again.
+    EXPECT_EQ(remove("あじ").result, Result::Removed);
+    EXPECT_EQ(contents(path()), Saba);
+    EXPECT_EQ(contents(backup()), Saba + Aji);
+}
+
+TEST_F(Removal, KeepsTheLogsPermissions)
+{
+    read(Saba + Buri);
+    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_EQ(remove("さば").result, Result::Removed);
+    EXPECT_EQ(QFile::permissions(path()) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
+TEST_F(Removal, LogThatIsALinkStaysALink)
+{
+    const QString real = folder.filePath(QStringLiteral("real.csv"));
+    writeFile(real, Saba + Buri);
+    ASSERT_TRUE(QFile::link(real, path()));
+    follower.reload();
+    ASSERT_EQ(remove("さば").result, Result::Removed);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(contents(real), Buri);
+}
+
+// What makes a removal refused: anything in the log that is not exactly
+// what was read.
+struct ChangeRow {
+    const char *name;
+    std::function<void(const QString &path, const QByteArray &read)> change;
+};
+
+void PrintTo(const ChangeRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ChangedSinceRead : public Removal, public ::testing::WithParamInterface<ChangeRow>
+{
+};
+
+TEST_P(ChangedSinceRead, IsRefusedAndTouchesNothing)
+{
+    const QByteArray original = Saba + Buri + Aji;
+    read(original);
+    GetParam().change(path(), original);
+    const QByteArray changed = contents(path());
+    const MealLogRemoval::Outcome outcome = remove("ぶり");
+    EXPECT_EQ(outcome.result, Result::LogChanged);
+    EXPECT_FALSE(outcome.message.isEmpty());
+    EXPECT_EQ(contents(path()), changed);
+    EXPECT_FALSE(QFile::exists(backup()));
+    EXPECT_EQ(strayFiles(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedSinceRead,
+    ::testing::Values(
+        ChangeRow{"appended",
+                  [](const QString &path, const QByteArray &) {
+                      ASSERT_EQ(FileIo::appendWhole(path, logLine("たい")), FileError::None);
+                  }},
+        ChangeRow{"edited_in_place",
+                  [](const QString &path, const QByteArray &read) {
+                      QByteArray edited = read;
+                      edited.replace(0, 10, "2026/11/30");
+                      writeFile(path, edited);
+                  }},
+        ChangeRow{"cut_short",
+                  [](const QString &path, const QByteArray &read) { writeFile(path, read.chopped(1)); }},
+        ChangeRow{"emptied", [](const QString &path, const QByteArray &) { writeFile(path, {}); }},
+        ChangeRow{"gone", [](const QString &path, const QByteArray &) { ASSERT_TRUE(QFile::remove(path)); }}),
+    [](const ::testing::TestParamInfo<ChangeRow> &info) { return std::string(info.param.name); });
+
+TEST_F(Removal, EntryOfAnotherReadingIsRefused)
+{
+    read(Saba + Buri);
+    DiaryEntry shifted = entryNamed("ぶり");
+    shifted.offset += 1;
+    const MealLogRemoval::Outcome outcome =
+        MealLogRemoval::removeEntry(path(), shifted, follower.diary().content());
+    EXPECT_EQ(outcome.result, Result::LogChanged);
+    DiaryEntry beyond = entryNamed("ぶり");
+    beyond.length += 1;
+    EXPECT_EQ(MealLogRemoval::removeEntry(path(), beyond, follower.diary().content()).result, Result::LogChanged);
+    EXPECT_EQ(contents(path()), Saba + Buri);
+}
+
+struct FaultRow {
+    ReplacementTarget target;
+    ReplacementStep step;
+    FileError error;
+    const char *told;  // what the message must say
+};
+
+void PrintTo(const FaultRow &row, std::ostream *os)
+{
+    *os << (row.target == ReplacementTarget::Backup ? "backup " : "log ") << int(row.step);
+}
+
+class FailingStep : public Removal, public ::testing::WithParamInterface<FaultRow>
+{
+};
+
+// Whatever step fails, the log is byte for byte as it was, no temporary
+// file is left, and the message says what happened.
+TEST_P(FailingStep, LeavesTheLogAsItWas)
+{
+    const FaultRow &row = GetParam();
+    writeFile(backup(), "an older backup");
+    const QByteArray original = Saba + Buri + Aji;
+    read(original);
+    int asked = 0;
+    const MealLogRemoval::Outcome outcome = remove("ぶり", [&](ReplacementTarget target, ReplacementStep step) {
+        ++asked;
+        return target == row.target && step == row.step ? row.error : FileError::None;
+    });
+    EXPECT_EQ(outcome.result, Result::Failed);
+    EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(row.told))) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("食事記録は元のままです"))) << outcome.message.toStdString();
+    EXPECT_EQ(contents(path()), original);
+    EXPECT_EQ(strayFiles(), QStringList());
+    // The backup is renewed only once its own steps are through.
+    const bool backupDone = row.target == ReplacementTarget::File && row.step != ReplacementStep::ReadFile;
+    EXPECT_EQ(contents(backup()), backupDone ? original : QByteArray("an older backup"));
+    EXPECT_GT(asked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailingStep,
+    ::testing::Values(
+        FaultRow{ReplacementTarget::File, ReplacementStep::ReadFile, FileError::PermissionDenied, "を読めませんでした"},
+        FaultRow{ReplacementTarget::Backup, ReplacementStep::CreateTemporary, FileError::PermissionDenied,
+                 "syokujikiroku.csv.bak.tmp を作れませんでした"},
+        FaultRow{ReplacementTarget::Backup, ReplacementStep::WriteTemporary, FileError::DiskFull,
+                 "ディスクの空きが足りません"},
+        FaultRow{ReplacementTarget::Backup, ReplacementStep::FlushTemporary, FileError::AccessError,
+                 "ディスクに書き出せませんでした"},
+        FaultRow{ReplacementTarget::Backup, ReplacementStep::Rename, FileError::PermissionDenied,
+                 "syokujikiroku.csv.bak に置き換えられませんでした"},
+        FaultRow{ReplacementTarget::File, ReplacementStep::CreateTemporary, FileError::NotFound,
+                 "syokujikiroku.csv.tmp を作れませんでした"},
+        FaultRow{ReplacementTarget::File, ReplacementStep::WriteTemporary, FileError::DiskFull,
+                 "に書き込めませんでした"},
+        FaultRow{ReplacementTarget::File, ReplacementStep::FlushTemporary, FileError::AccessError,
+                 "ディスクに書き出せませんでした"},
+        FaultRow{ReplacementTarget::File, ReplacementStep::Rename, FileError::PermissionDenied,
+                 "ほかのプログラムが使用中"}));
+
+// The same, with the system refusing rather than a test.
+TEST_F(Removal, FolderWhereTheTemporaryFileGoesFailsCleanly)
+{
+    const QByteArray original = Saba + Buri;
+    read(original);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("syokujikiroku.csv.tmp")));
+    const MealLogRemoval::Outcome outcome = remove("さば");
+    EXPECT_EQ(outcome.result, Result::Failed);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("を作れませんでした"))) << outcome.message.toStdString();
+    EXPECT_EQ(contents(path()), original);
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("syokujikiroku.csv.tmp"))).isDir());
+}
+
+TEST_F(Removal, FullDiskFailsCleanly)
+{
+    QByteArray original;
+    for (int i = 0; i < 20; ++i)
+        original += Saba;
+    read(original + Buri);
+    {
+        // Room for the backup's first bytes only.
+        const FileSizeLimit limit(rlim_t(100));
+        ASSERT_TRUE(limit.isActive());
+        const MealLogRemoval::Outcome outcome = remove("ぶり");
+        EXPECT_EQ(outcome.result, Result::Failed);
+        EXPECT_TRUE(outcome.message.contains(QStringLiteral("ディスクの空きが足りません")))
+            << outcome.message.toStdString();
+    }
+    EXPECT_EQ(contents(path()), original + Buri);
+    EXPECT_FALSE(QFile::exists(backup()));
+    EXPECT_EQ(strayFiles(), QStringList());
+}
+
+TEST_F(Removal, ReadOnlyFolderFailsCleanly)
+{
+    const QByteArray original = Saba + Buri;
+    read(original);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                             | QFile::ExeOther);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    const auto result = runUnprivileged([&] {
+        const MealLogRemoval::Outcome outcome = remove("さば");
+        const bool told = outcome.message.contains(QStringLiteral("書き込みが許可されていない"));
+        return outcome.result == Result::Failed && told ? 0 : 1;
+    });
+    if (!result)
+        GTEST_SKIP() << "no unprivileged process to be had";
+    EXPECT_EQ(*result, 0);
+    EXPECT_EQ(contents(path()), original);
+    EXPECT_EQ(strayFiles(), QStringList());
+}
+
+// A pick that comes while the removal holds the lock waits for it, then
+// goes into the new log, not the old file that the rename took away.
+TEST_F(Removal, AppendDuringTheRemovalIsKept)
+{
+    for (const ReplacementStep at : {ReplacementStep::CreateTemporary, ReplacementStep::Rename}) {
+        read(Saba + Buri + Aji);
+        const QByteArray pick = logLine("たい", "2026/12/07");
+        std::atomic<bool> appended = false;
+        std::atomic<FileError> appendError = FileError::AccessError;
+        std::thread appender;
+        const MealLogRemoval::Outcome outcome = remove("ぶり", [&](ReplacementTarget target, ReplacementStep step) {
+            if (target == ReplacementTarget::File && step == at) {
+                appender = std::thread([&] {
+                    appendError = FileIo::appendWhole(path(), pick);
+                    appended = true;
+                });
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                EXPECT_FALSE(appended) << "the append did not wait for the lock";
+            }
+            return FileError::None;
+        });
+        ASSERT_TRUE(appender.joinable());
+        appender.join();
+        EXPECT_EQ(outcome.result, Result::Removed);
+        EXPECT_EQ(appendError, FileError::None);
+        EXPECT_EQ(contents(path()), Saba + Aji + pick);
+        EXPECT_EQ(contents(backup()), Saba + Buri + Aji);
+    }
+}
+
+} // namespace
