@@ -1,6 +1,8 @@
 #include "FileAppending.h"
+#include "FileReplacing.h"
 
 #include "FileSizeLimit.h"
+#include "KilledAppend.h"
 #include "RunUnprivileged.h"
 
 #include <QDir>
@@ -184,6 +186,152 @@ TEST_F(AppendWhole, AppendWaitingForTheLockGoesToTheFileThatReplacedTheLog)
     appending.join();
     EXPECT_EQ(error, FileError::None);
     EXPECT_EQ(contents(), QByteArray("new\r\n") + line);
+}
+
+// Bytes long enough that their write can be caught half done.
+QByteArray longLine()
+{
+    return QByteArray(64 << 20, 'x') + "\r\n";
+}
+
+class KilledAppend : public AppendWhole
+{
+protected:
+    void SetUp() override
+    {
+        AppendWhole::SetUp();
+        if (!keepsUserAttributes(folder.path()))
+            GTEST_SKIP() << "files here keep no extended attributes, so an append notes nothing to cut back";
+    }
+
+    // The append of a long line killed halfway, as a program can be.
+    void killHalfway()
+    {
+        bool caught = false;
+        for (int attempt = 0; attempt < 5 && !caught; ++attempt)
+            caught = killAppendHalfway(path(), longLine());
+        ASSERT_TRUE(caught) << "the write was never caught half done";
+    }
+};
+
+TEST_F(KilledAppend, NextAppendCutsOffWhatItLeft)
+{
+    write(earlier);
+    killHalfway();
+    ASSERT_GT(contents().size(), earlier.size());
+    EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
+    EXPECT_EQ(contents(), earlier + line);
+}
+
+TEST_F(KilledAppend, ReplacementCutsOffWhatItLeftBeforeReading)
+{
+    write(earlier);
+    killHalfway();
+    QByteArray seen;
+    const auto outcome = FileIo::replaceWhole(path(), path() + QStringLiteral(".bak"), [&](const QByteArray &current) {
+        seen = current;
+        return std::optional<QByteArray>(current + line);
+    });
+    EXPECT_EQ(outcome.result, FileIo::ReplacementOutcome::Result::Replaced);
+    EXPECT_EQ(seen, earlier);
+    EXPECT_EQ(contents(), earlier + line);
+}
+
+// After the kill another program wrote the file in place: what it wrote
+// is not the killed append's, and stays.
+TEST_F(KilledAppend, BytesAnotherProgramWroteSinceStay)
+{
+    write(earlier);
+    killHalfway();
+    const QByteArray edited = earlier + "2026/12/02,e,f, 7 , 8 , 9 \r\n";
+    write(edited);
+    EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
+    EXPECT_EQ(contents(), edited + line);
+}
+
+// A last line without its end that no append of this program left (a
+// hand edit) is not the program's to cut: the line goes after it, as ever.
+TEST_F(AppendWhole, UnfinishedLineOfAnotherProgramStays)
+{
+    write(earlier + "2026/12/02,g,h");
+    EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
+    EXPECT_EQ(contents(), earlier + "2026/12/02,g,h" + line);
+}
+
+// Holds the lock on the file in a child process until told to let go.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString &path)
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+            (void)!::write(fromChild[1], &held, 1);
+            char letGo = 0;
+            (void)!::read(toChild[0], &letGo, 1);
+            ::_exit(0);
+        }
+        char held = 'n';
+        m_holding = m_child > 0 && ::read(fromChild[0], &held, 1) == 1 && held == 'y';
+        m_letGo = toChild[1];
+        ::close(toChild[0]);
+        ::close(fromChild[0]);
+        ::close(fromChild[1]);
+    }
+    ~LockHolder() { letGo(); }
+
+    bool isHolding() const { return m_holding; }
+    void letGo()
+    {
+        if (m_letGo >= 0) {
+            (void)!::write(m_letGo, "x", 1);
+            ::close(m_letGo);
+            m_letGo = -1;
+        }
+        if (m_child > 0)
+            ::waitpid(m_child, nullptr, 0);
+        m_child = -1;
+    }
+
+private:
+    pid_t m_child = -1;
+    int m_letGo = -1;
+    bool m_holding = false;
+};
+
+// Another program holding the lock past the wait makes the append fail as
+// for a file held by another program, and writes nothing.
+TEST_F(AppendWhole, LockHeldByAnotherProgramPastTheWaitIsPermissionDenied)
+{
+    write(earlier);
+    LockHolder holder(path());
+    ASSERT_TRUE(holder.isHolding());
+    EXPECT_EQ(FileIo::appendWhole(path(), line, std::chrono::milliseconds(100)), FileError::PermissionDenied);
+    holder.letGo();
+    EXPECT_EQ(contents(), earlier);
+    EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
+    EXPECT_EQ(contents(), earlier + line);
+}
+
+// A program that lets go while the append waits: the line goes in after it.
+TEST_F(AppendWhole, LockLetGoDuringTheWaitIsTaken)
+{
+    write(earlier);
+    LockHolder holder(path());
+    ASSERT_TRUE(holder.isHolding());
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        holder.letGo();
+    });
+    EXPECT_EQ(FileIo::appendWhole(path(), line, std::chrono::hours(1)), FileError::None);
+    letGo.join();
+    EXPECT_EQ(contents(), earlier + line);
 }
 
 } // namespace
