@@ -11,6 +11,8 @@ PACKAGES=(
     fonts-ipafont-gothic
     xvfb xauth imagemagick desktop-file-utils
     ccache
+    # scripts/fuzz: Clang with libFuzzer, and llvm-symbolizer for its reports
+    clang libclang-rt-14-dev llvm
 )
 
 say() { printf 'food-tally: %s\n' "$*"; }
