@@ -33,8 +33,10 @@ void DiaryLineReader::setEncoding(Encoding encoding)
     if (encoding == m_encoding)
         return;
     m_encoding = encoding;
+    m_lastDateBytes = {};
+    m_lastDate = nullptr;
     m_dates.clear();
-    m_rests.clear();
+    m_items.clear();
 }
 
 std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
@@ -53,28 +55,32 @@ std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
     return text;
 }
 
-const DiaryLineReader::DateItem &DiaryLineReader::dateItem(QByteArrayView bytes)
+const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view bytes)
 {
-    // A key over the line's own bytes for the look-up; a copy only when kept.
-    const QByteArray probe = QByteArray::fromRawData(bytes.data(), bytes.size());
-    if (const auto found = m_dates.constFind(probe); found != m_dates.cend())
-        return *found;
-    DateItem item;
-    if (const std::optional<QString> text = decode(bytes)) {
-        item.decodable = true;
-        item.text = *text;
-        item.date = DiaryDate::read(item.text, m_locale);
+    if (m_lastDate && bytes == m_lastDateBytes)
+        return *m_lastDate;
+    auto found = m_dates.find(bytes);
+    if (found == m_dates.end()) {
+        DateItem item;
+        if (const std::optional<QString> text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
+            item.decodable = true;
+            item.text = *text;
+            item.date = DiaryDate::read(item.text, m_locale);
+        }
+        found = m_dates.emplace(std::string(bytes), std::move(item)).first;
     }
-    return *m_dates.insert(QByteArray(bytes.data(), bytes.size()), item);
+    // The key lives as long as the entry, so the view stays good.
+    m_lastDateBytes = found->first;
+    m_lastDate = &found->second;
+    return found->second;
 }
 
-const DiaryLineReader::Rest &DiaryLineReader::rest(QByteArrayView bytes)
+const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
 {
-    const QByteArray probe = QByteArray::fromRawData(bytes.data(), bytes.size());
-    if (const auto found = m_rests.constFind(probe); found != m_rests.cend())
-        return *found;
-    Rest parsed;
-    if (const std::optional<QString> text = decode(bytes)) {
+    if (const auto found = m_items.find(bytes); found != m_items.end())
+        return found->second;
+    Items parsed;
+    if (const std::optional<QString> text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
         parsed.decodable = true;
         // The last three items are the numbers; of those before them the
         // first is the class and the rest, commas and all, the name.
@@ -83,8 +89,8 @@ const DiaryLineReader::Rest &DiaryLineReader::rest(QByteArrayView bytes)
         const qsizetype saltComma = kcalComma > 0 ? all.lastIndexOf(u',', kcalComma - 1) : -1;
         const qsizetype sugarComma = saltComma > 0 ? all.lastIndexOf(u',', saltComma - 1) : -1;
         const qsizetype classComma = all.indexOf(u',');
-        parsed.enoughItems = sugarComma > 0 && classComma >= 0 && classComma < sugarComma;
-        if (parsed.enoughItems) {
+        parsed.enough = sugarComma > 0 && classComma >= 0 && classComma < sugarComma;
+        if (parsed.enough) {
             parsed.foodClass = all.first(classComma).toString();
             parsed.foodName = all.sliced(classComma + 1, sugarComma - classComma - 1).toString();
             const QStringView sugar = all.sliced(sugarComma + 1, saltComma - sugarComma - 1);
@@ -98,34 +104,25 @@ const DiaryLineReader::Rest &DiaryLineReader::rest(QByteArrayView bytes)
             parsed.kcal = valueOf(kcal);
         }
     }
-    return *m_rests.insert(QByteArray(bytes.data(), bytes.size()), parsed);
+    return m_items.emplace(std::string(bytes), std::move(parsed)).first->second;
 }
 
-std::optional<UnreadableLine::Reason> DiaryLineReader::read(QByteArrayView line, DiaryEntry &entry)
+std::variant<UnreadableLine::Reason, DiaryLineReader::Parsed> DiaryLineReader::read(QByteArrayView line)
 {
     using Reason = UnreadableLine::Reason;
     // A comma byte is never part of a Shift-JIS or UTF-8 character, so the
     // bytes can be split before they are decoded.
-    const qsizetype comma = line.indexOf(',');
-    const DateItem &date = dateItem(comma < 0 ? line : line.first(comma));
-    if (comma < 0)
+    const std::string_view bytes(line.data(), size_t(line.size()));
+    const size_t comma = bytes.find(',');
+    const DateItem &date = dateItem(bytes.substr(0, comma));
+    if (comma == std::string_view::npos)
         return date.decodable ? Reason::TooFewItems : Reason::UndecodableBytes;
-    const Rest &items = rest(line.sliced(comma + 1));
-    if (!date.decodable || !items.decodable)
+    const Items &rest = items(bytes.substr(comma + 1));
+    if (!date.decodable || !rest.decodable)
         return Reason::UndecodableBytes;
-    if (!items.enoughItems)
+    if (!rest.enough)
         return Reason::TooFewItems;
     if (!date.date.isValid())
         return Reason::NoDate;
-    entry.date = date.date;
-    entry.dateText = date.text;
-    entry.foodClass = items.foodClass;
-    entry.foodName = items.foodName;
-    entry.sugarText = items.sugarText;
-    entry.saltText = items.saltText;
-    entry.kcalText = items.kcalText;
-    entry.sugar = items.sugar;
-    entry.salt = items.salt;
-    entry.kcal = items.kcal;
-    return std::nullopt;
+    return Parsed{&date, &rest};
 }

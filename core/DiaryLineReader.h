@@ -2,16 +2,20 @@
 
 #include "DiaryEntry.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
 
 // Turns the bytes of one meal log line (without its line end) into the
-// fields of an entry, or tells why it cannot. A log repeats itself: the
+// pieces of an entry, or tells why it cannot. A log repeats itself: the
 // date of one day heads many lines, and the same few hundred dishes follow
 // it. So the date item and the rest of the line are each decoded and
 // parsed once per distinct byte sequence and kept.
@@ -20,26 +24,17 @@ class DiaryLineReader final
 public:
     enum class Encoding { Utf8, ShiftJis };
 
-    explicit DiaryLineReader(QLocale locale);
-
-    Encoding encoding() const { return m_encoding; }
-    // Forgets what was kept when the encoding changes.
-    void setEncoding(Encoding encoding);
-
-    // Fills the entry's date, texts and numbers on success.
-    std::optional<UnreadableLine::Reason> read(QByteArrayView line, DiaryEntry &entry);
-
-private:
     struct DateItem
     {
         bool decodable = false;
         QDate date;
         QString text;
     };
-    struct Rest
+    // The items after the date.
+    struct Items
     {
         bool decodable = false;
-        bool enoughItems = false;
+        bool enough = false;
         QString foodClass;
         QString foodName;
         QString sugarText;
@@ -49,13 +44,40 @@ private:
         double salt = 0;
         double kcal = 0;
     };
+    // Both point into what the reader keeps, until its encoding changes.
+    struct Parsed
+    {
+        const DateItem *date;
+        const Items *items;
+    };
 
-    const DateItem &dateItem(QByteArrayView bytes);
-    const Rest &rest(QByteArrayView bytes);
+    explicit DiaryLineReader(QLocale locale);
+
+    Encoding encoding() const { return m_encoding; }
+    // Forgets what was kept when the encoding changes.
+    void setEncoding(Encoding encoding);
+
+    std::variant<UnreadableLine::Reason, Parsed> read(QByteArrayView line);
+
+private:
+    // Looked up by the line's own bytes, without copying them.
+    struct BytesHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    };
+    template<typename Value>
+    using ByBytes = std::unordered_map<std::string, Value, BytesHash, std::equal_to<>>;
+
+    const DateItem &dateItem(std::string_view bytes);
+    const Items &items(std::string_view bytes);
     std::optional<QString> decode(QByteArrayView bytes) const;
 
     QLocale m_locale;
     Encoding m_encoding = Encoding::Utf8;
-    QHash<QByteArray, DateItem> m_dates;
-    QHash<QByteArray, Rest> m_rests;
+    ByBytes<DateItem> m_dates;
+    ByBytes<Items> m_items;
+    // The previous line's date, which the next line mostly shares.
+    std::string_view m_lastDateBytes;
+    const DateItem *m_lastDate = nullptr;
 };

@@ -59,6 +59,11 @@ bool MealLogDiary::append(QByteArrayView bytes)
         at = ByteOrderMark.size();
         offset += at;
     }
+    // Room for every line at once when a whole file comes; an append of a
+    // line or two grows the list as usual.
+    const qsizetype lines = std::count(complete.begin(), complete.end(), '\n');
+    if (const qsizetype needed = m_entries.size() + lines; needed > m_entries.capacity())
+        m_entries.reserve(std::max(needed, m_entries.capacity() * 2));
     while (at < complete.size()) {
         const qsizetype end = complete.indexOf('\n', at) + 1;
         qsizetype contentEnd = end - 1;
@@ -76,15 +81,16 @@ bool MealLogDiary::append(QByteArrayView bytes)
 void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
 {
     const int lineNumber = m_nextLineNumber++;
-    DiaryEntry entry;
-    if (const auto reason = m_reader.read(line, entry)) {
+    const auto read = m_reader.read(line);
+    if (const auto *reason = std::get_if<UnreadableLine::Reason>(&read)) {
         m_unreadable.append({lineNumber, offset, length, *reason});
         return;
     }
-    entry.lineNumber = lineNumber;
-    entry.offset = offset;
-    entry.length = length;
-    m_entries.append(std::move(entry));
+    const auto [date, items] = std::get<DiaryLineReader::Parsed>(read);
+    // Built in place: copies of the kept texts share their memory.
+    m_entries.emplaceBack(DiaryEntry{lineNumber, offset, length, date->date, date->text, items->foodClass,
+                                     items->foodName, items->sugarText, items->saltText, items->kcalText,
+                                     items->sugar, items->salt, items->kcal});
     addToDay(int(m_entries.size() - 1));
 }
 

@@ -61,10 +61,10 @@ Outcome removeEntry(const QString &logPath, const DiaryEntry &entry, const Conte
             return std::nullopt;
         // And the range must be one whole line of them (an entry of another
         // diary would not be).
-        const qsizetype end = qsizetype(entry.offset + entry.length);
         const bool startsLine = entry.offset == 0 || current[entry.offset - 1] == '\n'
             || (entry.offset == 3 && current.startsWith("\xEF\xBB\xBF"));
-        if (!startsLine || current[end - 1] != '\n' || QByteArrayView(current).sliced(entry.offset, entry.length - 1).contains('\n'))
+        const QByteArrayView line = QByteArrayView(current).sliced(entry.offset, entry.length);
+        if (!startsLine || !line.endsWith('\n') || line.chopped(1).contains('\n'))
             return std::nullopt;
         QByteArray rest = current;
         rest.remove(entry.offset, entry.length);

@@ -12,9 +12,14 @@ struct DiaryEntry;
 // it, is flushed to the disk and renamed over the log; the previous log is
 // kept, flushed the same way, as "<log>.bak". Nothing is changed unless
 // the log still holds exactly the bytes the diary was read from (the same
-// length and fingerprint), so an append or an edit since the reading
-// refuses the removal. No failure leaves the log changed or a temporary
-// file behind; none is raised as Failure.
+// length and fingerprint of every byte, a partial last line included) and
+// the entry's range is one whole line of them, so an append or an edit
+// since the reading refuses the removal. No failure leaves the log changed
+// or a temporary file behind (one after the backup is made leaves the
+// backup holding the unchanged log); none is raised as Failure.
+//
+// After Removed the log is another file, so a follower's next refresh
+// reads it whole; after LogChanged, reload the follower.
 namespace MealLogRemoval {
 
 struct Outcome

@@ -5,6 +5,7 @@
 // - SelectDish with one match, whose cost is the log append, against a bare
 //   open, append, fsync and close of the same bytes (ratio, within 1.2).
 // Both sides of a ratio are timed in the same iterations, alternating.
+#include "BenchReport.h"
 #include "FixedEnvironment.h"
 #include "MealLogLine.h"
 #include "Tally.h"
@@ -27,7 +28,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using BenchReport::Clock;
+using BenchReport::reportRatio;
+using BenchReport::seconds;
+using BenchReport::timed;
 
 class SilentTotalsWindow final : public TotalsWindowPort
 {
@@ -68,19 +72,6 @@ public:
     Tally module{environment, window};
 };
 
-double seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
-
-template<typename Work>
-Clock::duration timed(Work work)
-{
-    const auto start = Clock::now();
-    work();
-    return Clock::now() - start;
-}
-
 void readAndDecode(const QString &path)
 {
     QFile file(path);
@@ -97,18 +88,6 @@ void bareAppend(const QByteArray &path, const QByteArray &bytes)
     if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fsync(fd) != 0)
         qFatal("bare append failed");
     ::close(fd);
-}
-
-// Reports the measured time and its baseline per iteration, their ratio and
-// the ratio the program must stay within.
-void reportRatio(benchmark::State &state, const char *measuredName, Clock::duration measured,
-                 const char *baselineName, Clock::duration baseline, double limit)
-{
-    const double iterations = double(state.iterations());
-    state.counters[measuredName] = seconds(measured) / iterations * 1e6;
-    state.counters[baselineName] = seconds(baseline) / iterations * 1e6;
-    state.counters["ratio"] = seconds(measured) / seconds(baseline);
-    state.counters["ratio_limit"] = limit;
 }
 
 void LoadFoodTable(benchmark::State &state)
