@@ -149,11 +149,13 @@ FileError lockExclusive(int fd, Clock::time_point deadline)
 
 #ifdef Q_OS_LINUX
 
-// "<start> <size>\n", then the first bytes: enough to tell the append's own
-// unfinished bytes from anything another program may have written there
-// since.
-constexpr const char *AppendNoteName = "user.food-tally.unfinished-append";
-constexpr qsizetype NotedBytes = 256;
+// "<start> <size>\n", then the first bytes: enough, with the size, to tell
+// the append's own unfinished bytes from anything another program may have
+// written there since. The note is kept small so that file systems keep it
+// in the file's own record (ext4 does so up to about 50 bytes); one that
+// needs a block of its own made each append take about twice as long.
+constexpr const char *AppendNoteName = "user.food-tally.append";
+constexpr qsizetype NotedBytes = 24;
 
 struct AppendNote {
     qint64 start = -1;  // -1: not a note this program wrote
