@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -26,12 +27,90 @@ constexpr std::array<std::pair<char16_t, char16_t>, 7> Cp932LookAlikes{{
     {u'\u00AC', u'\uFFE2'},
 }};
 
-QString withCp932LookAlikes(QStringView text)
+// ICU's table for code page 932 comes from IBM's, which spells three ASCII
+// control codes otherwise: it reads the bytes 0x1A, 0x1C and 0x7F as U+001C,
+// U+007F and U+001A, and writes them back the same way round. Code page 932
+// keeps all of ASCII as it is, so the three are turned around on the way
+// in and on the way out.
+constexpr QByteArrayView IbmControlBytes("\x1A\x1C\x7F");
+
+char16_t fromIbmControl(char16_t c)
+{
+    switch (c) {
+    case 0x1C:
+        return 0x1A;
+    case 0x7F:
+        return 0x1C;
+    case 0x1A:
+        return 0x7F;
+    default:
+        return c;
+    }
+}
+
+char16_t toIbmControl(char16_t c)
+{
+    switch (c) {
+    case 0x1A:
+        return 0x1C;
+    case 0x1C:
+        return 0x7F;
+    case 0x7F:
+        return 0x1A;
+    default:
+        return c;
+    }
+}
+
+// The text as ICU's encoder is to get it: JIS spellings as their code page
+// 932 look-alikes, the three control codes in IBM's spelling.
+QString preparedForEncoder(QStringView text)
 {
     QString result = text.toString();
-    for (const auto &[jis, cp932] : Cp932LookAlikes)
-        result.replace(QChar(jis), QChar(cp932));
+    for (QChar &c : result) {
+        const char16_t code = c.unicode();
+        if (code < 0x80) {
+            c = QChar(toIbmControl(code));
+            continue;
+        }
+        for (const auto &[jis, cp932] : Cp932LookAlikes) {
+            if (code == jis)
+                c = QChar(cp932);
+        }
+    }
     return result;
+}
+
+bool isLeadByte(quint8 byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool isTrailByte(quint8 byte)
+{
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// Rare path, for bytes that are not all Shift-JIS: each character's bytes
+// (a lead byte with a byte that can trail it, or one byte) are decoded on
+// their own, and those that are not Shift-JIS become U+FFFD. ICU would put
+// U+001A (SUB) in their place for some of them, which encodes back to a
+// byte of its own, so text read from a damaged file could be written back
+// with other bytes than it had; U+FFFD has no Shift-JIS code, and writing
+// it fails instead.
+QString decodeCharacterByCharacter(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype length =
+            isLeadByte(quint8(bytes[at])) && at + 1 < bytes.size() && isTrailByte(quint8(bytes[at + 1])) ? 2 : 1;
+        QStringDecoder decoder(ShiftJisName, QStringDecoder::Flag::Stateless);
+        const QString character = decoder.decode(bytes.sliced(at, length));
+        text += decoder.hasError() || character.isEmpty() ? QString(QChar::ReplacementCharacter) : character;
+        at += length;
+    }
+    return text;
 }
 
 QStringEncoder shiftJisEncoder()
@@ -44,7 +123,14 @@ QStringEncoder shiftJisEncoder()
 QString decodeShiftJis(QByteArrayView bytes)
 {
     QStringDecoder decoder(ShiftJisName, QStringDecoder::Flag::Stateless);
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        text = decodeCharacterByCharacter(bytes);
+    if (std::any_of(IbmControlBytes.begin(), IbmControlBytes.end(), [&](char c) { return bytes.contains(c); })) {
+        for (QChar &c : text)
+            c = QChar(fromIbmControl(c.unicode()));
+    }
+    return text;
 }
 
 QString decodeFoodTable(QByteArrayView bytes)
@@ -58,7 +144,7 @@ QString decodeFoodTable(QByteArrayView bytes)
 
 std::optional<QByteArray> encodeShiftJis(QStringView original, QString *unencodable)
 {
-    const QString text = withCp932LookAlikes(original);
+    const QString text = preparedForEncoder(original);
     QStringEncoder encoder = shiftJisEncoder();
     QByteArray bytes = encoder.encode(text);
     if (!encoder.hasError())

@@ -8,7 +8,8 @@
 
 // Text encodings of the two files, on Qt's ICU converters. Shift-JIS here
 // means Windows code page 932 (windows-31j): 0x5C is a backslash, 0x81 0x60
-// is U+FF5E, and the NEC and IBM extensions (circled digits and more) map.
+// is U+FF5E, the NEC and IBM extensions (circled digits and more) map, and
+// every ASCII byte, control codes included, is its own character.
 namespace TextCodec {
 
 inline constexpr const char *ShiftJisName = "windows-31j";
@@ -18,6 +19,9 @@ inline constexpr const char *ShiftJisName = "windows-31j";
 // otherwise. Pure ASCII reads the same either way.
 QString decodeFoodTable(QByteArrayView bytes);
 
+// Bytes that are not Shift-JIS read as U+FFFD, one for each character's
+// bytes (a lead byte with its trail byte, or one byte), so that text read
+// from them cannot be written back as other bytes: U+FFFD has no code.
 QString decodeShiftJis(QByteArrayView bytes);
 
 // Text to Shift-JIS, or nothing when some character has no Shift-JIS code

@@ -22,11 +22,11 @@ namespace FileIo {
 
 #ifdef Q_OS_WIN
 
-FileError appendWhole(const QString &path, QByteArrayView bytes)
+FileError appendWhole(const QString &path, QByteArrayView bytes, std::chrono::milliseconds lockWait)
 {
     const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
     FileError error = FileError::None;
-    const HANDLE file = Locking::openLocked(native, GENERIC_WRITE, OPEN_ALWAYS, &error);
+    const HANDLE file = Locking::openLocked(native, GENERIC_WRITE, OPEN_ALWAYS, lockWait, &error);
     if (file == INVALID_HANDLE_VALUE) {
         if (error == FileError::PermissionDenied && QFileInfo(path).isDir())
             return FileError::AccessError;
@@ -73,11 +73,11 @@ FileError writeAll(int fd, QByteArrayView bytes)
 
 } // namespace
 
-FileError appendWhole(const QString &path, QByteArrayView bytes)
+FileError appendWhole(const QString &path, QByteArrayView bytes, std::chrono::milliseconds lockWait)
 {
     const QByteArray native = QFile::encodeName(path);
     FileError error = FileError::None;
-    const int fd = Locking::openLocked(native, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, &error);
+    const int fd = Locking::openLocked(native, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, lockWait, &error);
     if (fd < 0)
         return error;
 
@@ -85,6 +85,7 @@ FileError appendWhole(const QString &path, QByteArrayView bytes)
     if (::fstat(fd, &before) != 0) {
         error = fromErrno(errno);
     } else {
+        const bool noted = Locking::noteAppend(fd, before.st_size, bytes);
         error = writeAll(fd, bytes);
         if (error == FileError::None && ::fsync(fd) != 0)
             error = fromErrno(errno);
@@ -92,6 +93,14 @@ FileError appendWhole(const QString &path, QByteArrayView bytes)
         // that cannot be cut back (such as /dev/full) received nothing.
         if (error != FileError::None && ::ftruncate(fd, before.st_size) == 0)
             ::fsync(fd);
+        // The bytes are whole in the file or gone from it. Should the note
+        // outlive this (the process killed first), the next holder of the
+        // lock finds it out of date and drops it.
+        if (noted) {
+            const FileError dropping = Locking::dropNote(fd);
+            if (error == FileError::None)
+                error = dropping;
+        }
     }
     // Closing also releases the lock.
     if (::close(fd) != 0 && error == FileError::None)

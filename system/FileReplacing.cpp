@@ -1,5 +1,6 @@
 #include "FileReplacing.h"
 
+#include "FileAppending.h"
 #include "FileLocking.h"
 
 #include <QDir>
@@ -156,7 +157,7 @@ ReplacementOutcome replaceWhole(const QString &givenPath, const QString &backupP
     if (const FileError fault = injected(faults, File, ReplacementStep::ReadFile); fault != FileError::None)
         return failed(fault, File, ReplacementStep::ReadFile);
     FileError error = FileError::None;
-    const HANDLE file = Locking::openLocked(nativePath(path), GENERIC_READ, OPEN_EXISTING, &error);
+    const HANDLE file = Locking::openLocked(nativePath(path), GENERIC_READ, OPEN_EXISTING, LockWaitLimit, &error);
     if (file == INVALID_HANDLE_VALUE)
         return failed(error, File, ReplacementStep::ReadFile);
 
@@ -282,7 +283,7 @@ ReplacementOutcome replaceWhole(const QString &givenPath, const QString &backupP
         return failed(fault, File, ReplacementStep::ReadFile);
     FileError error = FileError::None;
     // Reading is all this handle does; the lock does not need more.
-    const int fd = Locking::openLocked(QFile::encodeName(path), O_RDONLY | O_CLOEXEC, &error);
+    const int fd = Locking::openLocked(QFile::encodeName(path), O_RDONLY | O_CLOEXEC, LockWaitLimit, &error);
     if (fd < 0)
         return failed(error, File, ReplacementStep::ReadFile);
 

@@ -36,7 +36,8 @@ using Rewrite = std::function<std::optional<QByteArray>(const QByteArray &curren
 
 // Rewrites an existing file under the lock that appendWhole takes:
 // 1. opens and locks the file the path names (again, should it have been
-//    replaced while waiting for the lock) and reads it whole;
+//    replaced while waiting for the lock; waiting up to LockWaitLimit),
+//    cuts off what a killed append left (FileLocking.h) and reads it whole;
 // 2. asks rewrite for the new content;
 // 3. writes the current content to "<backupPath>.tmp", flushes it to the
 //    disk and renames it over backupPath;

@@ -14,6 +14,8 @@ PACKAGES=(
     xvfb xauth imagemagick desktop-file-utils
     openbox pkg-config libxcb1-dev libxcb-damage0-dev
     ccache
+    # scripts/fuzz: Clang with libFuzzer, and llvm-symbolizer for its reports
+    clang libclang-rt-14-dev llvm
 )
 
 say() { printf 'food-tally: %s\n' "$*"; }

@@ -27,13 +27,6 @@ QByteArray logLine(const char *name, const char *date = "2026/12/03")
         QStringLiteral("%1,肉料理,%2, 12.5 , 1.2 , 290 \r\n").arg(QLatin1StringView(date), QString::fromUtf8(name)));
 }
 
-// Unlike fileBytes, tells a missing file from an empty one.
-QByteArray contents(const QString &at)
-{
-    QFile file(at);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 const QByteArray Saba = logLine("さば");
 const QByteArray Buri = logLine("ぶり", "2026/12/04");
 const QByteArray Aji = logLine("あじ", "2026/12/05");
@@ -105,8 +98,8 @@ TEST_P(RemovingALine, TakesOutThatLineAlone)
     read(row.before);
     const MealLogRemoval::Outcome outcome = remove(row.removed);
     EXPECT_EQ(outcome.result, Result::Removed) << outcome.message.toStdString();
-    EXPECT_EQ(contents(path()), row.after);
-    EXPECT_EQ(contents(backup()), row.before);
+    EXPECT_EQ(fileBytesOrMissing(path()), row.after);
+    EXPECT_EQ(fileBytesOrMissing(backup()), row.before);
     EXPECT_EQ(strayFiles(), QStringList());
 }
 
@@ -153,8 +146,8 @@ TEST_F(Removal, SecondLineOfTheSameDayWithTheDiaryReadAgain)
     EXPECT_EQ(follower.diary().dayOf(QDate(2026, 12, 4)), nullptr);
     // And the next removal works on what was read again.
     EXPECT_EQ(remove("あじ").result, Result::Removed);
-    EXPECT_EQ(contents(path()), Saba);
-    EXPECT_EQ(contents(backup()), Saba + Aji);
+    EXPECT_EQ(fileBytesOrMissing(path()), Saba);
+    EXPECT_EQ(fileBytesOrMissing(backup()), Saba + Aji);
 }
 
 TEST_F(Removal, KeepsTheLogsPermissions)
@@ -173,7 +166,7 @@ TEST_F(Removal, LogThatIsALinkStaysALink)
     follower.reload();
     ASSERT_EQ(remove("さば").result, Result::Removed);
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
-    EXPECT_EQ(contents(real), Buri);
+    EXPECT_EQ(fileBytesOrMissing(real), Buri);
 }
 
 // What makes a removal refused: anything in the log that is not exactly
@@ -197,11 +190,11 @@ TEST_P(ChangedSinceRead, IsRefusedAndTouchesNothing)
     const QByteArray original = Saba + Buri + Aji;
     read(original);
     GetParam().change(path(), original);
-    const QByteArray changed = contents(path());
+    const QByteArray changed = fileBytesOrMissing(path());
     const MealLogRemoval::Outcome outcome = remove("ぶり");
     EXPECT_EQ(outcome.result, Result::LogChanged);
     EXPECT_FALSE(outcome.message.isEmpty());
-    EXPECT_EQ(contents(path()), changed);
+    EXPECT_EQ(fileBytesOrMissing(path()), changed);
     EXPECT_FALSE(QFile::exists(backup()));
     EXPECT_EQ(strayFiles(), QStringList());
 }
@@ -236,7 +229,7 @@ TEST_F(Removal, EntryOfAnotherReadingIsRefused)
     DiaryEntry beyond = entryNamed("ぶり");
     beyond.length += 1;
     EXPECT_EQ(MealLogRemoval::removeEntry(path(), beyond, follower.diary().content()).result, Result::LogChanged);
-    EXPECT_EQ(contents(path()), Saba + Buri);
+    EXPECT_EQ(fileBytesOrMissing(path()), Saba + Buri);
 }
 
 struct FaultRow {
@@ -271,11 +264,11 @@ TEST_P(FailingStep, LeavesTheLogAsItWas)
     EXPECT_EQ(outcome.result, Result::Failed);
     EXPECT_TRUE(outcome.message.contains(QString::fromUtf8(row.told))) << outcome.message.toStdString();
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("食事記録は元のままです"))) << outcome.message.toStdString();
-    EXPECT_EQ(contents(path()), original);
+    EXPECT_EQ(fileBytesOrMissing(path()), original);
     EXPECT_EQ(strayFiles(), QStringList());
     // The backup is renewed only once its own steps are through.
     const bool backupDone = row.target == ReplacementTarget::File && row.step != ReplacementStep::ReadFile;
-    EXPECT_EQ(contents(backup()), backupDone ? original : QByteArray("an older backup"));
+    EXPECT_EQ(fileBytesOrMissing(backup()), backupDone ? original : QByteArray("an older backup"));
     EXPECT_GT(asked, 0);
 }
 
@@ -328,7 +321,7 @@ TEST_F(Removal, FolderWhereTheTemporaryFileGoesFailsCleanly)
     const MealLogRemoval::Outcome outcome = remove("さば");
     EXPECT_EQ(outcome.result, Result::Failed);
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("を作れませんでした"))) << outcome.message.toStdString();
-    EXPECT_EQ(contents(path()), original);
+    EXPECT_EQ(fileBytesOrMissing(path()), original);
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("syokujikiroku.csv.tmp"))).isDir());
 }
 
@@ -347,7 +340,7 @@ TEST_F(Removal, FullDiskFailsCleanly)
         EXPECT_TRUE(outcome.message.contains(QStringLiteral("ディスクの空きが足りません")))
             << outcome.message.toStdString();
     }
-    EXPECT_EQ(contents(path()), original + Buri);
+    EXPECT_EQ(fileBytesOrMissing(path()), original + Buri);
     EXPECT_FALSE(QFile::exists(backup()));
     EXPECT_EQ(strayFiles(), QStringList());
 }
@@ -367,7 +360,7 @@ TEST_F(Removal, ReadOnlyFolderFailsCleanly)
     if (!result)
         GTEST_SKIP() << "no unprivileged process to be had";
     EXPECT_EQ(*result, 0);
-    EXPECT_EQ(contents(path()), original);
+    EXPECT_EQ(fileBytesOrMissing(path()), original);
     EXPECT_EQ(strayFiles(), QStringList());
 }
 
@@ -396,8 +389,8 @@ TEST_F(Removal, AppendDuringTheRemovalIsKept)
         appender.join();
         EXPECT_EQ(outcome.result, Result::Removed);
         EXPECT_EQ(appendError, FileError::None);
-        EXPECT_EQ(contents(path()), Saba + Aji + pick);
-        EXPECT_EQ(contents(backup()), Saba + Buri + Aji);
+        EXPECT_EQ(fileBytesOrMissing(path()), Saba + Aji + pick);
+        EXPECT_EQ(fileBytesOrMissing(backup()), Saba + Buri + Aji);
     }
 }
 

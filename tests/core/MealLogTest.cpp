@@ -44,6 +44,21 @@ TEST_F(MealLog, CharacterWithoutShiftJisCodeWritesNothingAndFails)
     EXPECT_EQ(folder.mealLogBytes(), earlierLines);
 }
 
+// A Shift-JIS food table with a damaged byte in a name: the name holds
+// U+FFFD there, and its line is refused rather than written with a byte the
+// table never had.
+TEST_F(MealLog, NameWithBytesThatAreNotShiftJisWritesNothingAndFails)
+{
+    writeFile(folder.mealLogPath(), earlierLines);
+    folder.writeFoodTable(QByteArray("\x97\x6D\x90\x48,\x82\xB3\x82\xCE\xA0,1,2,3\r\n"));
+    tally.LoadFoodTable();
+    const auto failure = failureOf([&] { tally.SelectDish(QStringLiteral("さば")); });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->number(), 75);
+    EXPECT_TRUE(failure->detail().contains(QStringLiteral("U+FFFD"))) << failure->detail().toStdString();
+    EXPECT_EQ(folder.mealLogBytes(), earlierLines);
+}
+
 TEST_F(MealLog, AppendMealLogWritesTheRowItIsGivenAndChecksTheSlot)
 {
     tally.AppendMealLog(2);

@@ -33,7 +33,55 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingRow{QByteArray("\x7E"), "~"},
                       MappingRow{QByteArray("\x82\xA0\x83\x41\xB1"), "あアｱ"},
                       MappingRow{QByteArray("\x8B\x8D\x93\xFB"), "牛乳"},
-                      MappingRow{QByteArray("\xFA\x40"), "ⅰ"}));   // IBM extension
+                      MappingRow{QByteArray("\xFA\x40"), "ⅰ"},    // IBM extension
+                      // ASCII control codes are themselves, not IBM's spelling of them.
+                      MappingRow{QByteArray("\x1A"), "\x1A"},
+                      MappingRow{QByteArray("\x1C"), "\x1C"},
+                      MappingRow{QByteArray("a\x7F" "b"), "a\x7F" "b"}));
+
+// Every ASCII byte reads as its own character and writes back as itself.
+TEST(TextCodec, AsciiIsAsciiBothWays)
+{
+    QByteArray bytes;
+    for (int byte = 0; byte < 0x80; ++byte)
+        bytes += char(byte);
+    const QString text = TextCodec::decodeShiftJis(bytes);
+    EXPECT_EQ(text, QString::fromLatin1(bytes));
+    EXPECT_EQ(TextCodec::encodeShiftJis(text), std::optional<QByteArray>(bytes));
+}
+
+struct DamagedRow {
+    QByteArray bytes;
+    const char *text;
+};
+
+class DamagedShiftJis : public ::testing::TestWithParam<DamagedRow>
+{
+};
+
+// Bytes that are not Shift-JIS read as U+FFFD, one for each character's
+// bytes, and the text around them is kept; such text cannot be written
+// back as other bytes than it came from: writing it fails on U+FFFD.
+TEST_P(DamagedShiftJis, ReadsAsReplacementCharactersThatCannotBeWritten)
+{
+    const DamagedRow &row = GetParam();
+    const QString text = TextCodec::decodeShiftJis(row.bytes);
+    EXPECT_EQ(text, QString::fromUtf8(row.text));
+    QString unencodable;
+    EXPECT_EQ(TextCodec::encodeShiftJis(text, &unencodable), std::nullopt);
+    EXPECT_EQ(unencodable, QStringLiteral("\uFFFD"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, DamagedShiftJis,
+    ::testing::Values(DamagedRow{QByteArray("\x80"), "\uFFFD"},
+                      DamagedRow{QByteArray("a\xA0" "b"), "a\uFFFD" "b"},
+                      DamagedRow{QByteArray("\xFD\xFE\xFF"), "\uFFFD\uFFFD\uFFFD"},
+                      DamagedRow{QByteArray("\x82\xA0\x81"), "あ\uFFFD"},        // a lead byte at the end
+                      DamagedRow{QByteArray("\x81 1"), "\uFFFD 1"},              // a lead byte before ASCII
+                      DamagedRow{QByteArray("\x81\x7F"), "\uFFFD\x7F"},
+                      DamagedRow{QByteArray("\x81\x00\x81\x40"), "\uFFFD\x00　"},
+                      DamagedRow{QByteArray("\x85\x40,x"), "\uFFFD,x"}));       // a pair with no character
 
 // Text typed on other systems spells these with the JIS mapping; the log
 // gets the code page 932 bytes of the same-looking characters.

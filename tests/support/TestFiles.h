@@ -13,6 +13,22 @@ inline QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The same, but a missing file reads "(missing)", so that a check tells it
+// from an empty one.
+inline QByteArray fileBytesOrMissing(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// Makes the file hold exactly these bytes; where an assertion cannot stand
+// (in a child process), says whether it could.
+inline bool tryWriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 // Makes the file hold exactly these bytes.
 inline void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -1,6 +1,9 @@
 #include "FileAppending.h"
+#include "FileReplacing.h"
 
 #include "FileSizeLimit.h"
+#include "KilledAppend.h"
+#include "LockHolder.h"
 #include "RunUnprivileged.h"
 #include "TestFiles.h"
 
@@ -158,6 +161,105 @@ TEST_F(AppendWhole, AppendWaitingForTheLockGoesToTheFileThatReplacedTheLog)
     appending.join();
     EXPECT_EQ(error, FileError::None);
     EXPECT_EQ(fileBytes(path()), QByteArray("new\r\n") + line);
+}
+
+// Bytes long enough that their write can be caught half done.
+QByteArray longLine()
+{
+    return QByteArray(64 << 20, 'x') + "\r\n";
+}
+
+class KilledAppend : public AppendWhole
+{
+protected:
+    void SetUp() override
+    {
+        AppendWhole::SetUp();
+        if (!keepsUserAttributes(folder.path()))
+            GTEST_SKIP() << "files here keep no extended attributes, so an append notes nothing to cut back";
+    }
+
+    // The append of a long line killed halfway, as a program can be.
+    void killHalfway()
+    {
+        bool caught = false;
+        for (int attempt = 0; attempt < 5 && !caught; ++attempt)
+            caught = killAppendHalfway(path(), longLine());
+        ASSERT_TRUE(caught) << "the write was never caught half done";
+    }
+};
+
+TEST_F(KilledAppend, NextAppendCutsOffWhatItLeft)
+{
+    writeFile(path(), earlier);
+    killHalfway();
+    ASSERT_GT(fileBytes(path()).size(), earlier.size());
+    EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
+    EXPECT_EQ(fileBytes(path()), earlier + line);
+}
+
+TEST_F(KilledAppend, ReplacementCutsOffWhatItLeftBeforeReading)
+{
+    writeFile(path(), earlier);
+    killHalfway();
+    QByteArray seen;
+    const auto outcome = FileIo::replaceWhole(path(), path() + QStringLiteral(".bak"), [&](const QByteArray &current) {
+        seen = current;
+        return std::optional<QByteArray>(current + line);
+    });
+    EXPECT_EQ(outcome.result, FileIo::ReplacementOutcome::Result::Replaced);
+    EXPECT_EQ(seen, earlier);
+    EXPECT_EQ(fileBytes(path()), earlier + line);
+}
+
+// After the kill another program wrote the file in place: what it wrote
+// is not the killed append's, and stays.
+TEST_F(KilledAppend, BytesAnotherProgramWroteSinceStay)
+{
+    writeFile(path(), earlier);
+    killHalfway();
+    const QByteArray edited = earlier + "2026/12/02,e,f, 7 , 8 , 9 \r\n";
+    writeFile(path(), edited);
+    EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
+    EXPECT_EQ(fileBytes(path()), edited + line);
+}
+
+// A last line without its end that no append of this program left (a
+// hand edit) is not the program's to cut: the line goes after it, as ever.
+TEST_F(AppendWhole, UnfinishedLineOfAnotherProgramStays)
+{
+    writeFile(path(), earlier + "2026/12/02,g,h");
+    EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
+    EXPECT_EQ(fileBytes(path()), earlier + "2026/12/02,g,h" + line);
+}
+
+// Another program holding the lock past the wait makes the append fail as
+// for a file held by another program, and writes nothing.
+TEST_F(AppendWhole, LockHeldByAnotherProgramPastTheWaitIsPermissionDenied)
+{
+    writeFile(path(), earlier);
+    LockHolder holder(path());
+    ASSERT_TRUE(holder.isHolding());
+    EXPECT_EQ(FileIo::appendWhole(path(), line, std::chrono::milliseconds(100)), FileError::PermissionDenied);
+    holder.letGo();
+    EXPECT_EQ(fileBytes(path()), earlier);
+    EXPECT_EQ(FileIo::appendWhole(path(), line), FileError::None);
+    EXPECT_EQ(fileBytes(path()), earlier + line);
+}
+
+// A program that lets go while the append waits: the line goes in after it.
+TEST_F(AppendWhole, LockLetGoDuringTheWaitIsTaken)
+{
+    writeFile(path(), earlier);
+    LockHolder holder(path());
+    ASSERT_TRUE(holder.isHolding());
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        holder.letGo();
+    });
+    EXPECT_EQ(FileIo::appendWhole(path(), line, std::chrono::hours(1)), FileError::None);
+    letGo.join();
+    EXPECT_EQ(fileBytes(path()), earlier + line);
 }
 
 } // namespace
