@@ -4,8 +4,6 @@
 #include "NumberSyntax.h"
 #include "TextCodec.h"
 
-#include <QStringDecoder>
-
 namespace {
 
 bool isAscii(QByteArrayView bytes)
@@ -48,11 +46,7 @@ std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
             return std::nullopt;
         return QString::fromUtf8(bytes);
     }
-    QStringDecoder decoder(TextCodec::ShiftJisName, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
+    return TextCodec::decodeShiftJisExactly(bytes);
 }
 
 const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view bytes)

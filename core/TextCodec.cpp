@@ -120,17 +120,33 @@ QStringEncoder shiftJisEncoder()
 
 } // namespace
 
-QString decodeShiftJis(QByteArrayView bytes)
+namespace {
+
+QString withAsciiControls(QByteArrayView bytes, QString text)
 {
-    QStringDecoder decoder(ShiftJisName, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        text = decodeCharacterByCharacter(bytes);
     if (std::any_of(IbmControlBytes.begin(), IbmControlBytes.end(), [&](char c) { return bytes.contains(c); })) {
         for (QChar &c : text)
             c = QChar(fromIbmControl(c.unicode()));
     }
     return text;
+}
+
+} // namespace
+
+std::optional<QString> decodeShiftJisExactly(QByteArrayView bytes)
+{
+    QStringDecoder decoder(ShiftJisName, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return withAsciiControls(bytes, std::move(text));
+}
+
+QString decodeShiftJis(QByteArrayView bytes)
+{
+    if (std::optional<QString> text = decodeShiftJisExactly(bytes))
+        return *std::move(text);
+    return withAsciiControls(bytes, decodeCharacterByCharacter(bytes));
 }
 
 QString decodeFoodTable(QByteArrayView bytes)

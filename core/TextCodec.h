@@ -23,6 +23,8 @@ QString decodeFoodTable(QByteArrayView bytes);
 // bytes (a lead byte with its trail byte, or one byte), so that text read
 // from them cannot be written back as other bytes: U+FFFD has no code.
 QString decodeShiftJis(QByteArrayView bytes);
+// The same, or nothing when any bytes are not Shift-JIS.
+std::optional<QString> decodeShiftJisExactly(QByteArrayView bytes);
 
 // Text to Shift-JIS, or nothing when some character has no Shift-JIS code
 // (the first such character is then stored in *unencodable). The JIS

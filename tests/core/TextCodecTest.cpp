@@ -83,6 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedRow{QByteArray("\x81\x00\x81\x40"), "\uFFFD\x00　"},
                       DamagedRow{QByteArray("\x85\x40,x"), "\uFFFD,x"}));       // a pair with no character
 
+// The diary reads a line only when all of it is Shift-JIS, with the same
+// ASCII control codes as the food table.
+TEST(TextCodec, ExactDecodingRefusesDamagedBytesAndKeepsAsciiControls)
+{
+    EXPECT_EQ(TextCodec::decodeShiftJisExactly(QByteArray("\x82\xA0\x1A\x1C\x7F")),
+              QStringLiteral("あ\x1A\x1C\x7F"));
+    EXPECT_EQ(TextCodec::decodeShiftJisExactly(QByteArray("\x85\x40,x")), std::nullopt);
+    EXPECT_EQ(TextCodec::decodeShiftJisExactly(QByteArray("\x82\xA0\x81")), std::nullopt);
+}
+
 // Text typed on other systems spells these with the JIS mapping; the log
 // gets the code page 932 bytes of the same-looking characters.
 TEST(TextCodec, JisSpellingsAreWrittenAsTheirCodePage932LookAlikes)
