@@ -23,7 +23,7 @@ quint64 finished(quint64 state)
     return state ^ (state >> 33);
 }
 
-} // namespace
+}  // namespace
 
 void ContentFingerprint::add(QByteArrayView bytes)
 {

@@ -89,8 +89,8 @@ QDate readWithFormat(QStringView text, const QString &format, const QLocale &loc
     if (handled)
         return date;
     QDate parsed = locale.toDate(text.toString(), format);
-    if (parsed.isValid() && format.contains(QLatin1StringView("yy")) && !format.contains(QLatin1StringView("yyyy"))
-        && parsed.year() < 2000)
+    if (parsed.isValid() && format.contains(QLatin1StringView("yy")) && !format.contains(QLatin1StringView("yyyy")) &&
+        parsed.year() < 2000)
         parsed = parsed.addYears(100);
     return parsed;
 }
@@ -102,7 +102,7 @@ const QList<QString> &fallbackFormats()
     return formats;
 }
 
-} // namespace
+}  // namespace
 
 QDate read(QStringView text, const QLocale &locale)
 {
@@ -121,4 +121,4 @@ QDate read(QStringView text, const QLocale &locale)
     return {};
 }
 
-} // namespace DiaryDate
+}  // namespace DiaryDate

@@ -13,4 +13,4 @@ namespace DiaryDate {
 
 QDate read(QStringView text, const QLocale &locale = QLocale());
 
-} // namespace DiaryDate
+}  // namespace DiaryDate

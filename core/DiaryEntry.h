@@ -8,8 +8,7 @@
 // be read and why.
 
 // The food of a meal log line: the items after the date.
-struct DiaryFood
-{
+struct DiaryFood {
     QString foodClass;
     QString foodName;
     // The number items exactly as written, padding blanks included; the
@@ -24,8 +23,7 @@ struct DiaryFood
 };
 
 // One readable line of the meal log.
-struct DiaryEntry : DiaryFood
-{
+struct DiaryEntry : DiaryFood {
     int lineNumber = 0;  // from 1
     qint64 offset = 0;   // of the line's first byte in the file
     qint64 length = 0;   // of the line, its line end included
@@ -34,8 +32,7 @@ struct DiaryEntry : DiaryFood
 };
 
 // A line that the diary cannot show; it stays in the file as it is.
-struct UnreadableLine
-{
+struct UnreadableLine {
     enum class Reason {
         UndecodableBytes,  // not Shift-JIS (or not UTF-8 in a file read as UTF-8)
         TooFewItems,       // fewer than six comma-separated items

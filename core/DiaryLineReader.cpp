@@ -22,9 +22,12 @@ double valueOf(QStringView item)
     return NumberSyntax::readNumber(item).value_or(0.0);
 }
 
-} // namespace
+}  // namespace
 
-DiaryLineReader::DiaryLineReader(QLocale locale) : m_locale(std::move(locale)) {}
+DiaryLineReader::DiaryLineReader(QLocale locale)
+    : m_locale(std::move(locale))
+{
+}
 
 void DiaryLineReader::setEncoding(Encoding encoding)
 {

@@ -24,21 +24,18 @@ class DiaryLineReader final
 public:
     enum class Encoding { Utf8, ShiftJis };
 
-    struct DateItem
-    {
+    struct DateItem {
         bool decodable = false;
         QDate date;
         QString text;
     };
     // The items after the date.
-    struct Items : DiaryFood
-    {
+    struct Items : DiaryFood {
         bool decodable = false;
         bool enough = false;
     };
     // Both point into what the reader keeps, until its encoding changes.
-    struct Parsed
-    {
+    struct Parsed {
         const DateItem *date;
         const Items *items;
     };
@@ -53,8 +50,7 @@ public:
 
 private:
     // Looked up by the line's own bytes, without copying them.
-    struct BytesHash
-    {
+    struct BytesHash {
         using is_transparent = void;
         size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
     };

@@ -19,7 +19,7 @@ constexpr std::array<FailureText, 7> Descriptions{{
     {FailureCode::PathFileAccessError, "パスまたはファイルにアクセスできません。"},
 }};
 
-} // namespace
+}  // namespace
 
 Failure::Failure(FailureCode code, QString detail)
     : m_code(code)

@@ -15,7 +15,7 @@ double asNumber(const FieldValue &value)
                   QStringLiteral("「%1」は数値として読めないため合計に加えられません。").arg(value.text()));
 }
 
-} // namespace
+}  // namespace
 
 void FieldValue::setText(QStringView text)
 {

@@ -14,8 +14,14 @@ public:
     enum class Kind { Empty, Number, Text };
 
     FieldValue() = default;
-    explicit FieldValue(double number) : m_value(number) {}
-    explicit FieldValue(QString text) : m_value(std::move(text)) {}
+    explicit FieldValue(double number)
+        : m_value(number)
+    {
+    }
+    explicit FieldValue(QString text)
+        : m_value(std::move(text))
+    {
+    }
 
     Kind kind() const { return Kind(m_value.index()); }
     bool isEmpty() const { return kind() == Kind::Empty; }

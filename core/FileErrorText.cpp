@@ -19,4 +19,4 @@ QString reason(FileError error)
     return {};
 }
 
-} // namespace FileErrorText
+}  // namespace FileErrorText

@@ -10,4 +10,4 @@ namespace FileErrorText {
 
 QString reason(FileError error);
 
-} // namespace FileErrorText
+}  // namespace FileErrorText

@@ -22,7 +22,7 @@ FailureCode failureCodeOf(FileError error)
     return FailureCode::PathFileAccessError;
 }
 
-} // namespace
+}  // namespace
 
 QString fileLabel(const QString &path)
 {

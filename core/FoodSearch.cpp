@@ -25,8 +25,8 @@ QList<int> FoodSearch::find(QStringView query) const
     QList<int> result;
     result.reserve(rowCount());
     for (const Row &row : m_rows) {
-        const bool found = std::all_of(words.cbegin(), words.cend(),
-                                       [&row](const QString &word) { return row.key.contains(word); });
+        const bool found =
+            std::all_of(words.cbegin(), words.cend(), [&row](const QString &word) { return row.key.contains(word); });
         if (found)
             result.append(row.slot);
     }

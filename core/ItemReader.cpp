@@ -15,7 +15,7 @@ bool isDelimiter(char16_t c)
     return c == u',' || isLineEnd(c);
 }
 
-} // namespace
+}  // namespace
 
 ItemReader::ItemReader(QString text, QString fileLabel)
     : m_text(std::move(text))

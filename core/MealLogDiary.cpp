@@ -11,9 +11,12 @@ bool hasNonAscii(QByteArrayView bytes)
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) >= 0x80; });
 }
 
-} // namespace
+}  // namespace
 
-MealLogDiary::MealLogDiary(const QLocale &locale) : m_reader(locale) {}
+MealLogDiary::MealLogDiary(const QLocale &locale)
+    : m_reader(locale)
+{
+}
 
 bool MealLogDiary::append(QByteArrayView bytes)
 {

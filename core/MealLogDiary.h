@@ -12,8 +12,7 @@
 #include <QString>
 
 // The entries of one date, in the order they were written, and their sums.
-struct DiaryDay
-{
+struct DiaryDay {
     QDate date;
     QList<int> entryIndexes;  // into MealLogDiary::entries()
     double sugar = 0;
@@ -81,10 +80,10 @@ private:
     DiaryLineReader m_reader;
     Encoding m_encoding = Encoding::Undecided;
     QList<DiaryEntry> m_entries;
-    QList<DiaryDay> m_days;  // newest first
-    qsizetype m_lastDay = -1;  // where the latest entry went
+    QList<DiaryDay> m_days;              // newest first
+    qsizetype m_lastDay = -1;            // where the latest entry went
     QList<UnreadableLine> m_unreadable;  // complete lines only
-    QByteArray m_pending;  // the partial last line
+    QByteArray m_pending;                // the partial last line
     qint64 m_pendingOffset = 0;
     int m_nextLineNumber = 1;
     ContentFingerprint m_content;

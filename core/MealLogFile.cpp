@@ -15,12 +15,12 @@ QString describeCharacter(const QString &character)
 {
     if (character.isEmpty())
         return QStringLiteral("ある文字");
-    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                : character[0].unicode();
+    const char32_t code =
+        character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
     return QStringLiteral("「%1」(U+%2)").arg(character, QString::number(code, 16).toUpper().rightJustified(4, u'0'));
 }
 
-} // namespace
+}  // namespace
 
 void appendLine(const QString &path, const QString &line)
 {
@@ -36,4 +36,4 @@ void appendLine(const QString &path, const QString &line)
         raiseFileFailure(error, path);
 }
 
-} // namespace MealLogFile
+}  // namespace MealLogFile

@@ -11,4 +11,4 @@ namespace MealLogFile {
 
 void appendLine(const QString &path, const QString &line);
 
-} // namespace MealLogFile
+}  // namespace MealLogFile

@@ -9,7 +9,7 @@ namespace {
 // compared, to notice a file changed in place rather than appended to.
 constexpr qint64 CheckedBytes = 256;
 
-} // namespace
+}  // namespace
 
 MealLogFollower::MealLogFollower(QString path, const QLocale &locale)
     : m_path(std::move(path))
@@ -27,8 +27,8 @@ MealLogFollower::Change MealLogFollower::refresh()
 
     const QByteArrayView bytes(file.bytes);
     const qint64 kept = readPoint - start;
-    const bool sameFile = m_seen && file.identity == m_identity && file.fileSize >= readPoint
-        && bytes.size() >= kept && bytes.first(kept) == m_checked;
+    const bool sameFile = m_seen && file.identity == m_identity && file.fileSize >= readPoint && bytes.size() >= kept &&
+        bytes.first(kept) == m_checked;
     if (!sameFile)
         return readWhole(start == 0 ? file : FileIo::readFrom(m_path, 0));
     m_error = FileError::None;

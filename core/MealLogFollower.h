@@ -21,9 +21,9 @@ class MealLogFollower final
 {
 public:
     enum class Change {
-        None,       // nothing new
-        Appended,   // bytes were added and read
-        Reread,     // the whole file was read again
+        None,      // nothing new
+        Appended,  // bytes were added and read
+        Reread,    // the whole file was read again
     };
 
     explicit MealLogFollower(QString path, const QLocale &locale = QLocale());

@@ -21,11 +21,9 @@ QString piece(const FieldValue &value, const QLocale &locale)
 
 QString compose(const QString &date, const FoodTable &table, int slot, const QLocale &locale)
 {
-    return date + u',' + piece(table.FoodClass().at(slot), locale)
-        + u',' + piece(table.FoodName().at(slot), locale)
-        + u',' + piece(table.FoodSugar().at(slot), locale)
-        + u',' + piece(table.FoodSalt().at(slot), locale)
-        + u',' + piece(table.FoodKcal().at(slot), locale);
+    return date + u',' + piece(table.FoodClass().at(slot), locale) + u',' + piece(table.FoodName().at(slot), locale) +
+        u',' + piece(table.FoodSugar().at(slot), locale) + u',' + piece(table.FoodSalt().at(slot), locale) + u',' +
+        piece(table.FoodKcal().at(slot), locale);
 }
 
-} // namespace MealLogLine
+}  // namespace MealLogLine

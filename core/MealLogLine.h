@@ -21,4 +21,4 @@ QString piece(const FieldValue &value, const QLocale &locale = QLocale());
 
 QString compose(const QString &date, const FoodTable &table, int slot, const QLocale &locale = QLocale());
 
-} // namespace MealLogLine
+}  // namespace MealLogLine

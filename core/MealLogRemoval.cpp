@@ -37,7 +37,7 @@ QString stepText(const FileIo::ReplacementOutcome &failure, const QString &logPa
     return {};
 }
 
-} // namespace
+}  // namespace
 
 QString backupPath(const QString &logPath)
 {
@@ -61,8 +61,8 @@ Outcome removeEntry(const QString &logPath, const DiaryEntry &entry, const Conte
             return std::nullopt;
         // And the range must be one whole line of them (an entry of another
         // diary would not be).
-        const bool startsLine = entry.offset == 0 || current[entry.offset - 1] == '\n'
-            || (entry.offset == 3 && current.startsWith("\xEF\xBB\xBF"));
+        const bool startsLine = entry.offset == 0 || current[entry.offset - 1] == '\n' ||
+            (entry.offset == 3 && current.startsWith("\xEF\xBB\xBF"));
         const QByteArrayView line = QByteArrayView(current).sliced(entry.offset, entry.length);
         if (!startsLine || !line.endsWith('\n') || line.chopped(1).contains('\n'))
             return std::nullopt;
@@ -70,8 +70,7 @@ Outcome removeEntry(const QString &logPath, const DiaryEntry &entry, const Conte
         rest.remove(entry.offset, entry.length);
         return rest;
     };
-    const FileIo::ReplacementOutcome outcome =
-        FileIo::replaceWhole(logPath, backupPath(logPath), withoutLine, faults);
+    const FileIo::ReplacementOutcome outcome = FileIo::replaceWhole(logPath, backupPath(logPath), withoutLine, faults);
     switch (outcome.result) {
     case FileIo::ReplacementOutcome::Result::Replaced:
         return {Result::Removed, {}};
@@ -83,8 +82,9 @@ Outcome removeEntry(const QString &logPath, const DiaryEntry &entry, const Conte
     // A log that is gone is one that changed since it was read.
     if (outcome.step == ReplacementStep::ReadFile && outcome.error == FileError::NotFound)
         return changed;
-    return {Result::Failed, QStringLiteral("記録を削除できませんでした。%1%2\n食事記録は元のままです。")
-                                .arg(stepText(outcome, logPath), FileErrorText::reason(outcome.error))};
+    return {Result::Failed,
+            QStringLiteral("記録を削除できませんでした。%1%2\n食事記録は元のままです。")
+                .arg(stepText(outcome, logPath), FileErrorText::reason(outcome.error))};
 }
 
-} // namespace MealLogRemoval
+}  // namespace MealLogRemoval

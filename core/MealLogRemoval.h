@@ -22,8 +22,7 @@ struct DiaryEntry;
 // reads it whole; after LogChanged, reload the follower.
 namespace MealLogRemoval {
 
-struct Outcome
-{
+struct Outcome {
     enum class Result {
         Removed,
         LogChanged,  // the log is not what was read: read it again
@@ -41,4 +40,4 @@ QString backupPath(const QString &logPath);
 Outcome removeEntry(const QString &logPath, const DiaryEntry &entry, const ContentFingerprint &readFrom,
                     const FileIo::ReplacementFaults &faults = {});
 
-} // namespace MealLogRemoval
+}  // namespace MealLogRemoval

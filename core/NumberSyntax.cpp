@@ -97,7 +97,7 @@ bool readPlainDecimal(QStringView text, double &value)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> readNumber(QStringView text)
 {
@@ -126,4 +126,4 @@ std::optional<double> readNumber(QStringView text)
     return value;
 }
 
-} // namespace NumberSyntax
+}  // namespace NumberSyntax

@@ -19,4 +19,4 @@ inline bool isBlank(char16_t c)
     return c == u' ' || c == u'\t';
 }
 
-} // namespace NumberSyntax
+}  // namespace NumberSyntax

@@ -13,10 +13,9 @@ namespace {
 // the set. The Dash property gives the dashes; no property gathers the
 // middle dots, so they are named here (their half-width form and the Greek
 // ano teleia reach this as ・ and · through NFKC).
-constexpr char16_t KanaDashesAndDots[] =
-    u":: Hiragana-Katakana ;"
-    u"[[:Dash:] \\u007E] > \\u30FC ;"
-    u"[\\u00B7 \\u2027 \\u2219 \\u22C5 \\u30FB] > ;";
+constexpr char16_t KanaDashesAndDots[] = u":: Hiragana-Katakana ;"
+                                         u"[[:Dash:] \\u007E] > \\u30FC ;"
+                                         u"[\\u00B7 \\u2027 \\u2219 \\u22C5 \\u30FB] > ;";
 
 const icu::Transliterator &kanaDashesAndDots()
 {
@@ -33,7 +32,7 @@ const icu::Transliterator &kanaDashesAndDots()
     return *transliterator;
 }
 
-}
+}  // namespace
 
 namespace SearchKey {
 
@@ -64,4 +63,4 @@ QStringList words(QStringView query)
     return result;
 }
 
-}
+}  // namespace SearchKey

@@ -26,4 +26,4 @@ QString fold(QStringView text);
 // any other white space); empty parts are dropped.
 QStringList words(QStringView query);
 
-}
+}  // namespace SearchKey

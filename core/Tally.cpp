@@ -3,8 +3,8 @@
 #include "Failure.h"
 #include "FileFailure.h"
 #include "FileReading.h"
-#include "ListLine.h"
 #include "ItemReader.h"
+#include "ListLine.h"
 #include "MealLogFile.h"
 #include "MealLogLine.h"
 #include "ProgramEnvironment.h"
@@ -78,7 +78,7 @@ bool startsWithDish(const QString &name, const QString &dishName)
     return name.front() == dishName.front() && name.startsWith(dishName);
 }
 
-} // namespace
+}  // namespace
 
 void Tally::SelectDish(const QString &dishName)
 {
@@ -91,8 +91,8 @@ void Tally::SelectDish(const QString &dishName)
     for (int slot = FoodTable::FirstSlot; slot <= lastSlot; ++slot) {
         m_foodCursor = slot;
         const FieldValue &name = m_foodTable.FoodName().at(slot);
-        const bool matches = name.isText() ? startsWithDish(name.text(), dishName)
-                                           : startsWithDish(name.toString(locale), dishName);
+        const bool matches =
+            name.isText() ? startsWithDish(name.text(), dishName) : startsWithDish(name.toString(locale), dishName);
         if (matches)
             countRow(slot);
     }

@@ -67,7 +67,8 @@ private:
     std::optional<int> m_foodCursor;
     std::optional<int> m_dishNameLength;
     FieldValue m_totalSugar;
-    // Salt alone is declared a double: it starts at 0, not empty, so even the first salt text that is not a number is failure 13.
+    // Salt alone is declared a double: it starts at 0, not empty, so even the first salt text that is not a number is
+    // failure 13.
     double m_totalSalt = 0;
     FieldValue m_totalKcal;
 };

@@ -118,7 +118,7 @@ QStringEncoder shiftJisEncoder()
     return QStringEncoder(ShiftJisName, QStringEncoder::Flag::Stateless);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -131,7 +131,7 @@ QString withAsciiControls(QByteArrayView bytes, QString text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QString> decodeShiftJisExactly(QByteArrayView bytes)
 {
@@ -183,4 +183,4 @@ std::optional<QByteArray> encodeShiftJis(QStringView original, QString *unencoda
     return std::nullopt;
 }
 
-} // namespace TextCodec
+}  // namespace TextCodec

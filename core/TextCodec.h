@@ -32,4 +32,4 @@ std::optional<QString> decodeShiftJisExactly(QByteArrayView bytes);
 // written as their code page 932 look-alikes.
 std::optional<QByteArray> encodeShiftJis(QStringView text, QString *unencodable = nullptr);
 
-} // namespace TextCodec
+}  // namespace TextCodec

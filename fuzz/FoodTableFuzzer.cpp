@@ -26,7 +26,10 @@ namespace {
 class FuzzEnvironment final : public ProgramEnvironment
 {
 public:
-    explicit FuzzEnvironment(QString folder) : m_folder(std::move(folder)) {}
+    explicit FuzzEnvironment(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
     QString programFolder() const override { return m_folder; }
     QDate currentDate() const override { return QDate(2026, 12, 3); }
 
@@ -42,7 +45,7 @@ public:
         if (list == List::List1)
             ++list1Lines;
     }
-    void showTotalsWindow() override {}
+    void showTotalsWindow() override { }
 
     int list1Lines = 0;
 };
@@ -79,9 +82,9 @@ QByteArray readFile(const QString &path)
 bool sameRows(const FoodTable &a, const FoodTable &b)
 {
     for (int slot = FoodTable::FirstSlot; slot <= FoodTable::LastSlot; ++slot) {
-        if (!(a.FoodClass().at(slot) == b.FoodClass().at(slot)) || !(a.FoodName().at(slot) == b.FoodName().at(slot))
-            || !(a.FoodSugar().at(slot) == b.FoodSugar().at(slot)) || !(a.FoodSalt().at(slot) == b.FoodSalt().at(slot))
-            || !(a.FoodKcal().at(slot) == b.FoodKcal().at(slot))) {
+        if (!(a.FoodClass().at(slot) == b.FoodClass().at(slot)) || !(a.FoodName().at(slot) == b.FoodName().at(slot)) ||
+            !(a.FoodSugar().at(slot) == b.FoodSugar().at(slot)) || !(a.FoodSalt().at(slot) == b.FoodSalt().at(slot)) ||
+            !(a.FoodKcal().at(slot) == b.FoodKcal().at(slot))) {
             return false;
         }
     }
@@ -96,7 +99,7 @@ QStringList dishNames(const Tally &tally)
     return {fromData, fromData.left(1), QString()};
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

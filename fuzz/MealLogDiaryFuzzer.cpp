@@ -22,16 +22,16 @@ bool sameNumber(double a, double b)
 
 bool sameEntry(const DiaryEntry &a, const DiaryEntry &b)
 {
-    return a.lineNumber == b.lineNumber && a.offset == b.offset && a.length == b.length && a.date == b.date
-        && a.dateText == b.dateText && a.foodClass == b.foodClass && a.foodName == b.foodName
-        && a.sugarText == b.sugarText && a.saltText == b.saltText && a.kcalText == b.kcalText
-        && sameNumber(a.sugar, b.sugar) && sameNumber(a.salt, b.salt) && sameNumber(a.kcal, b.kcal);
+    return a.lineNumber == b.lineNumber && a.offset == b.offset && a.length == b.length && a.date == b.date &&
+        a.dateText == b.dateText && a.foodClass == b.foodClass && a.foodName == b.foodName &&
+        a.sugarText == b.sugarText && a.saltText == b.saltText && a.kcalText == b.kcalText &&
+        sameNumber(a.sugar, b.sugar) && sameNumber(a.salt, b.salt) && sameNumber(a.kcal, b.kcal);
 }
 
 bool sameDay(const DiaryDay &a, const DiaryDay &b)
 {
-    return a.date == b.date && a.entryIndexes == b.entryIndexes && sameNumber(a.sugar, b.sugar)
-        && sameNumber(a.salt, b.salt) && sameNumber(a.kcal, b.kcal);
+    return a.date == b.date && a.entryIndexes == b.entryIndexes && sameNumber(a.sugar, b.sugar) &&
+        sameNumber(a.salt, b.salt) && sameNumber(a.kcal, b.kcal);
 }
 
 bool sameLine(const UnreadableLine &a, const UnreadableLine &b)
@@ -71,7 +71,7 @@ void checkAgainstBytes(const MealLogDiary &diary, QByteArrayView log)
     FUZZ_CHECK(diary.content().size() == log.size());
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

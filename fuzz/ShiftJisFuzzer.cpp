@@ -42,7 +42,7 @@ QList<QByteArrayView> units(QByteArrayView bytes)
     return cut;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

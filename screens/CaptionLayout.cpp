@@ -7,10 +7,10 @@
 namespace CaptionLayout {
 namespace {
 
-constexpr int DefaultGap = 2;                     // pixels below the box
-const int LowestGap = twipsToPixels(345);         // the band's lower edge
-const int SidewaysReach = 200;                    // pixels either way
-constexpr int Spacing = 6;                        // kept clear beside a caption that moved
+constexpr int DefaultGap = 2;              // pixels below the box
+const int LowestGap = twipsToPixels(345);  // the band's lower edge
+const int SidewaysReach = 200;             // pixels either way
+constexpr int Spacing = 6;                 // kept clear beside a caption that moved
 
 bool isFree(const QRect &candidate, const QList<QRect> &occupied, const QRect &clientArea, int spacing)
 {
@@ -21,7 +21,7 @@ bool isFree(const QRect &candidate, const QList<QRect> &occupied, const QRect &c
                         [&padded](const QRect &other) { return other.intersects(padded); });
 }
 
-}
+}  // namespace
 
 QRect place(const QRect &photograph, QSize caption, const QList<QRect> &occupied, const QRect &clientArea)
 {
@@ -46,4 +46,4 @@ QRect place(const QRect &photograph, QSize caption, const QList<QRect> &occupied
     return preferred;
 }
 
-}
+}  // namespace CaptionLayout

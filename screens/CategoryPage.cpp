@@ -4,11 +4,11 @@
 #include "Controls.h"
 #include "DishCatalogue.h"
 #include "Handler.h"
-#include "Tally.h"
 #include "PageCatalogue.h"
 #include "PictureBox.h"
 #include "ScreenColours.h"
 #include "ScreenFonts.h"
+#include "Tally.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -22,7 +22,7 @@ namespace {
 constexpr int CaptionHeightTwips = 255;
 constexpr int CaptionPadding = 4;
 
-}
+}  // namespace
 
 CategoryPage::CategoryPage(const PageEntry &page, WindowRegistry &windows, Tally &tally)
     : Window(QString::fromUtf8(page.window), page.clientSize, ScreenColours::PaleYellow)

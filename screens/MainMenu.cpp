@@ -65,16 +65,16 @@ std::function<void()> clickHandler(const MenuButton &entry, WindowRegistry &wind
 constexpr QSize ClientTwips{11760, 6405};
 constexpr QRect HeadingTwips{720, 360, 10455, 615};
 
-}
+}  // namespace
 
 MainMenu::MainMenu(WindowRegistry &windows)
     : Window(WindowNames::MainMenu, ClientTwips, ScreenColours::PaleYellow)
 {
     setWindowTitle(QStringLiteral("メニュー"));
 
-    QLabel *heading = Controls::label(this, QStringLiteral("Label1"),
-                                      QStringLiteral("食品の糖質・塩分量・カロリー管理メニュー"),
-                                      HeadingTwips, ScreenFonts::gothic(ScreenFonts::Size::Heading));
+    QLabel *heading =
+        Controls::label(this, QStringLiteral("Label1"), QStringLiteral("食品の糖質・塩分量・カロリー管理メニュー"),
+                        HeadingTwips, ScreenFonts::gothic(ScreenFonts::Size::Heading));
     QPalette headingColours = heading->palette();
     headingColours.setColor(QPalette::Button, ScreenColours::LightYellow);
     heading->setPalette(headingColours);

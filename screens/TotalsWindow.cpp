@@ -2,9 +2,9 @@
 
 #include "Controls.h"
 #include "Handler.h"
-#include "Tally.h"
 #include "ScreenColours.h"
 #include "ScreenFonts.h"
+#include "Tally.h"
 #include "WindowNames.h"
 #include "WindowRegistry.h"
 
@@ -26,7 +26,7 @@ using ScreenFonts::Size;
 struct Control {
     Kind kind;
     const char *name;
-    int index;            // members of the label array Label5; -1 elsewhere
+    int index;  // members of the label array Label5; -1 elsewhere
     const char *caption;
     QRect twips;
     Click click = Click::Nothing;
@@ -75,7 +75,7 @@ std::function<void()> clickHandler(Click click, WindowRegistry &windows, Tally &
     return [] {};
 }
 
-}
+}  // namespace
 
 TotalsWindow::TotalsWindow(WindowRegistry &windows, Tally &tally)
     : Window(WindowNames::Totals, ClientTwips, ScreenColours::LightYellow)

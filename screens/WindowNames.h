@@ -8,4 +8,4 @@ inline const QString MainMenu = QStringLiteral("Form2");
 inline const QString Totals = QStringLiteral("Form4");
 inline const QString FoodSearch = QStringLiteral("FoodSearch");
 inline const QString Diary = QStringLiteral("MealDiary");
-}
+}  // namespace WindowNames

@@ -71,7 +71,7 @@ FileError writeAll(int fd, QByteArrayView bytes)
     return FileError::None;
 }
 
-} // namespace
+}  // namespace
 
 FileError appendWhole(const QString &path, QByteArrayView bytes, std::chrono::milliseconds lockWait)
 {
@@ -110,4 +110,4 @@ FileError appendWhole(const QString &path, QByteArrayView bytes, std::chrono::mi
 
 #endif
 
-} // namespace FileIo
+}  // namespace FileIo

@@ -33,4 +33,4 @@ inline constexpr std::chrono::milliseconds LockWaitLimit{3000};
 // program that sets such a limit must ignore SIGXFSZ to get DiskFull back.
 FileError appendWhole(const QString &path, QByteArrayView bytes, std::chrono::milliseconds lockWait = LockWaitLimit);
 
-} // namespace FileIo
+}  // namespace FileIo

@@ -30,7 +30,7 @@ constexpr int MostAttempts = 100;
 // Another program holds the lock: it is asked for again at this interval.
 constexpr std::chrono::milliseconds LockRetryInterval{10};
 
-} // namespace
+}  // namespace
 
 #ifdef Q_OS_WIN
 
@@ -64,21 +64,21 @@ bool identityOf(HANDLE file, BY_HANDLE_FILE_INFORMATION &information)
 // Whether path still names the file held open.
 bool pathNamesHeldFile(const std::wstring &path, HANDLE held)
 {
-    const HANDLE named = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE named = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (named == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION heldInformation = {};
     BY_HANDLE_FILE_INFORMATION namedInformation = {};
-    const bool same = identityOf(held, heldInformation) && identityOf(named, namedInformation)
-        && heldInformation.dwVolumeSerialNumber == namedInformation.dwVolumeSerialNumber
-        && heldInformation.nFileIndexHigh == namedInformation.nFileIndexHigh
-        && heldInformation.nFileIndexLow == namedInformation.nFileIndexLow;
+    const bool same = identityOf(held, heldInformation) && identityOf(named, namedInformation) &&
+        heldInformation.dwVolumeSerialNumber == namedInformation.dwVolumeSerialNumber &&
+        heldInformation.nFileIndexHigh == namedInformation.nFileIndexHigh &&
+        heldInformation.nFileIndexLow == namedInformation.nFileIndexLow;
     CloseHandle(named);
     return same;
 }
 
-} // namespace
+}  // namespace
 
 HANDLE openLocked(const std::wstring &path, DWORD access, DWORD disposition, std::chrono::milliseconds lockWait,
                   FileError *error)
@@ -209,10 +209,10 @@ FileError finishKilledAppend(int fd, const QByteArray &path)
         FileError error = FileError::None;
         if (::fstat(repair, &opened) != 0) {
             error = fromErrno(errno);
-        } else if (opened.st_dev == held.st_dev && opened.st_ino == held.st_ino
-                   && retryInterrupted([&] { return ::pread(repair, left.data(), size_t(left.size()), note->start); })
-                       == left.size()
-                   && note->firstBytes.startsWith(left)) {
+        } else if (opened.st_dev == held.st_dev && opened.st_ino == held.st_ino &&
+                   retryInterrupted([&] { return ::pread(repair, left.data(), size_t(left.size()), note->start); }) ==
+                       left.size() &&
+                   note->firstBytes.startsWith(left)) {
             if (::ftruncate(repair, note->start) != 0 || ::fsync(repair) != 0)
                 error = fromErrno(errno);
         }
@@ -232,7 +232,7 @@ FileError finishKilledAppend(int, const QByteArray &)
 
 #endif
 
-} // namespace
+}  // namespace
 
 #ifdef Q_OS_LINUX
 
@@ -303,4 +303,4 @@ int openLocked(const QByteArray &path, int flags, std::chrono::milliseconds lock
 
 #endif
 
-} // namespace FileIo::Locking
+}  // namespace FileIo::Locking

@@ -78,4 +78,4 @@ FileError dropNote(int fd);
 
 #endif
 
-} // namespace FileIo::Locking
+}  // namespace FileIo::Locking

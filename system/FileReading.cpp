@@ -34,8 +34,7 @@ FileIdentity identityOf(const QFile &file)
     const auto handle = HANDLE(_get_osfhandle(file.handle()));
     if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &information))
         return {};
-    return {information.dwVolumeSerialNumber,
-            (quint64(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+    return {information.dwVolumeSerialNumber, (quint64(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 #else
     struct stat status = {};
     if (::fstat(file.handle(), &status) != 0)
@@ -44,7 +43,7 @@ FileIdentity identityOf(const QFile &file)
 #endif
 }
 
-} // namespace
+}  // namespace
 
 ReadOutcome readWholeFile(const QString &path)
 {
@@ -77,4 +76,4 @@ TailOutcome readFrom(const QString &path, qint64 offset)
     return outcome;
 }
 
-} // namespace FileIo
+}  // namespace FileIo

@@ -27,8 +27,8 @@ struct FileIdentity {
 };
 
 struct TailOutcome {
-    QByteArray bytes;      // from the offset to the end; empty past it
-    qint64 fileSize = 0;   // the whole file's, measured as it was read
+    QByteArray bytes;     // from the offset to the end; empty past it
+    qint64 fileSize = 0;  // the whole file's, measured as it was read
     FileIdentity identity;
     FileError error = FileError::None;
 };
@@ -37,4 +37,4 @@ struct TailOutcome {
 // closing it within the call.
 TailOutcome readFrom(const QString &path, qint64 offset);
 
-} // namespace FileIo
+}  // namespace FileIo

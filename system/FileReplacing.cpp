@@ -44,7 +44,7 @@ QString followedLink(const QString &path)
     return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
 }
 
-} // namespace
+}  // namespace
 
 #ifdef Q_OS_WIN
 
@@ -102,8 +102,8 @@ FileError putInPlace(const std::wstring &temporary, const std::wstring &target, 
     return fromSystemError(code);
 }
 
-std::optional<ReplacementOutcome> writeReplacement(const QString &path, QByteArrayView bytes,
-                                                   ReplacementTarget target, const ReplacementFaults &faults)
+std::optional<ReplacementOutcome> writeReplacement(const QString &path, QByteArrayView bytes, ReplacementTarget target,
+                                                   const ReplacementFaults &faults)
 {
     const std::wstring temporary = nativePath(temporaryPath(path));
     if (const FileError fault = injected(faults, target, ReplacementStep::CreateTemporary); fault != FileError::None)
@@ -147,7 +147,7 @@ std::optional<ReplacementOutcome> writeReplacement(const QString &path, QByteArr
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 ReplacementOutcome replaceWhole(const QString &givenPath, const QString &backupPath, const Rewrite &rewrite,
                                 const ReplacementFaults &faults)
@@ -198,8 +198,8 @@ FileError readAll(int fd, QByteArray &into)
     for (;;) {
         if (at == into.size())
             into.resize(into.size() * 2);
-        const ssize_t read = retryInterrupted(
-            [&] { return ::pread(fd, into.data() + at, size_t(into.size() - at), off_t(at)); });
+        const ssize_t read =
+            retryInterrupted([&] { return ::pread(fd, into.data() + at, size_t(into.size() - at), off_t(at)); });
         if (read < 0)
             return fromErrno(errno);
         if (read == 0)
@@ -229,9 +229,8 @@ std::optional<ReplacementOutcome> writeReplacement(const QString &path, QByteArr
     if (const FileError fault = injected(faults, target, ReplacementStep::CreateTemporary); fault != FileError::None)
         return failed(fault, target, ReplacementStep::CreateTemporary);
     // Never through a link someone left at the temporary name.
-    int fd = retryInterrupted([&] {
-        return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    });
+    int fd = retryInterrupted(
+        [&] { return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600); });
     if (fd < 0)
         return failed(fromErrno(errno), target, ReplacementStep::CreateTemporary);
     // The new file gets the old one's permissions; where the file system
@@ -272,7 +271,7 @@ std::optional<ReplacementOutcome> writeReplacement(const QString &path, QByteArr
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 ReplacementOutcome replaceWhole(const QString &givenPath, const QString &backupPath, const Rewrite &rewrite,
                                 const ReplacementFaults &faults)
@@ -310,4 +309,4 @@ ReplacementOutcome replaceWhole(const QString &givenPath, const QString &backupP
 
 #endif
 
-} // namespace FileIo
+}  // namespace FileIo

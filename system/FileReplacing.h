@@ -50,4 +50,4 @@ using Rewrite = std::function<std::optional<QByteArray>(const QByteArray &curren
 ReplacementOutcome replaceWhole(const QString &path, const QString &backupPath, const Rewrite &rewrite,
                                 const ReplacementFaults &faults = {});
 
-} // namespace FileIo
+}  // namespace FileIo

@@ -11,4 +11,4 @@ void reportFileSizeLimitAsFailure()
 #endif
 }
 
-}
+}  // namespace ProcessSetup

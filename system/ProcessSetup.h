@@ -8,4 +8,4 @@ namespace ProcessSetup {
 // whole lines and the failure is reported rather than the program vanishing.
 void reportFileSizeLimitAsFailure();
 
-}
+}  // namespace ProcessSetup

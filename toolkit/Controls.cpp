@@ -19,7 +19,7 @@ Control *placed(Control *control, const QString &name, QRect twips, const QFont 
     return control;
 }
 
-}
+}  // namespace
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect twips, const QFont &font)
 {
@@ -64,4 +64,4 @@ QListWidget *list(QWidget *parent, const QString &name, QRect twips, const QFont
     return list;
 }
 
-}
+}  // namespace Controls

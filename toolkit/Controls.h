@@ -19,7 +19,8 @@ namespace Controls {
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect twips, const QFont &font);
 
 // A member of a label array: the same name, told apart by its index.
-QLabel *arrayLabel(QWidget *parent, const QString &name, int index, const QString &text, QRect twips, const QFont &font);
+QLabel *arrayLabel(QWidget *parent, const QString &name, int index, const QString &text, QRect twips,
+                   const QFont &font);
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect twips, const QFont &font);
 
@@ -30,4 +31,4 @@ QListWidget *list(QWidget *parent, const QString &name, QRect twips, const QFont
 // The index property that tells members of a label array apart.
 inline constexpr char IndexProperty[] = "controlIndex";
 
-}
+}  // namespace Controls

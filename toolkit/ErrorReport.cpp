@@ -20,12 +20,11 @@ void show(int number, const QString &message)
         return;
     }
     QMessageBox box(QMessageBox::Critical, programTitle(),
-                    QStringLiteral("実行時エラー '%1':\n\n%2").arg(number).arg(message),
-                    QMessageBox::Ok);
+                    QStringLiteral("実行時エラー '%1':\n\n%2").arg(number).arg(message), QMessageBox::Ok);
     box.exec();
 }
 
-}
+}  // namespace
 
 QString programTitle()
 {
@@ -48,4 +47,4 @@ void setPresenter(Presenter presenter)
     customPresenter() = std::move(presenter);
 }
 
-}
+}  // namespace ErrorReport

@@ -24,4 +24,4 @@ constexpr int FailureExitStatus = 1;
 
 QString programTitle();
 
-}
+}  // namespace ErrorReport

@@ -21,4 +21,4 @@ void run(WindowRegistry &windows, const std::function<void()> &body)
     }
 }
 
-}
+}  // namespace Handler

@@ -24,4 +24,4 @@ void bind(Sender *sender, Signal signal, WindowRegistry &windows, Body body)
     QObject::connect(sender, signal, sender, [&windows, body = std::move(body)] { run(windows, body); });
 }
 
-}
+}  // namespace Handler

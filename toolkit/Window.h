@@ -23,7 +23,7 @@ public:
     Placement placement() const { return m_placement; }
 
     // Runs each time the window is created, before anyone can see it.
-    virtual void load() {}
+    virtual void load() { }
 
     // Sets the tab order of the controls and gives the first one the focus.
     void setTabOrder(const QList<QWidget *> &controls);

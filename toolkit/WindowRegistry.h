@@ -26,7 +26,10 @@ public:
 
     Window &ref(const QString &name);
     template<typename T>
-    T &ref(const QString &name) { return static_cast<T &>(ref(name)); }
+    T &ref(const QString &name)
+    {
+        return static_cast<T &>(ref(name));
+    }
 
     Window *find(const QString &name) const;
     bool exists(const QString &name) const { return find(name) != nullptr; }

@@ -8,14 +8,14 @@
 #include "BenchReport.h"
 #include "FixedEnvironment.h"
 #include "MealLogLine.h"
-#include "Tally.h"
 #include "ProgramEnvironment.h"
+#include "Tally.h"
 #include "TextCodec.h"
 #include "TotalsWindowPort.h"
 
 #include <QFile>
-#include <QStringList>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -37,7 +37,7 @@ class SilentTotalsWindow final : public TotalsWindowPort
 {
 public:
     void addItem(List, const QString &line) override { benchmark::DoNotOptimize(line.size()); }
-    void showTotalsWindow() override {}
+    void showTotalsWindow() override { }
 };
 
 // A program folder with a food table of 900 records shaped like real ones.
@@ -46,9 +46,12 @@ class BenchFolder
 public:
     BenchFolder()
     {
-        const QStringList classes{QStringLiteral("肉料理"),       QStringLiteral("魚介料理"),
-                                  QStringLiteral("野菜いも料理"), QStringLiteral("魚介類練り製品・魚卵"),
-                                  QStringLiteral("ごはん・パン類の主食"), QStringLiteral("アルコール飲料"),
+        const QStringList classes{QStringLiteral("肉料理"),
+                                  QStringLiteral("魚介料理"),
+                                  QStringLiteral("野菜いも料理"),
+                                  QStringLiteral("魚介類練り製品・魚卵"),
+                                  QStringLiteral("ごはん・パン類の主食"),
+                                  QStringLiteral("アルコール飲料"),
                                   QStringLiteral("低糖質食品・パン・菓子類")};
         QString table;
         for (int i = 1; i <= 900; ++i) {
@@ -147,8 +150,8 @@ void SelectDishOneMatch(benchmark::State &state)
     const QString dish = QStringLiteral("ハンバーグ定食450");
     const QByteArray barePath = QFile::encodeName(folder.path("bare.csv"));
     const QString date = MealLogLine::dateText(folder.environment.currentDate());
-    const QByteArray line = *TextCodec::encodeShiftJis(
-        MealLogLine::compose(date, folder.tally.foodTable(), 450) + QStringLiteral("\r\n"));
+    const QByteArray line =
+        *TextCodec::encodeShiftJis(MealLogLine::compose(date, folder.tally.foodTable(), 450) + QStringLiteral("\r\n"));
     Clock::duration select{};
     Clock::duration bare{};
     bool selectFirst = true;
@@ -169,6 +172,6 @@ void SelectDishOneMatch(benchmark::State &state)
 }
 BENCHMARK(SelectDishOneMatch)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

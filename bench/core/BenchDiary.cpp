@@ -32,7 +32,7 @@ const QLocale Japanese(QLocale::Japanese, QLocale::Japan);
 // One line as the program writes it, for the i-th pick of the log.
 QString pickLine(QDate date, int i)
 {
-    static const QStringList classes{QStringLiteral("肉料理"),     QStringLiteral("魚介料理"),
+    static const QStringList classes{QStringLiteral("肉料理"),       QStringLiteral("魚介料理"),
                                      QStringLiteral("野菜いも料理"), QStringLiteral("主食"),
                                      QStringLiteral("アルコール"),   QStringLiteral("低糖質食品")};
     const int dish = (i * 37) % 900;
@@ -143,9 +143,9 @@ void RemoveEntry(benchmark::State &state)
         follower.refresh();
         const DiaryEntry entry = follower.diary().entries().back();
         removal += timed([&] {
-            removed = MealLogRemoval::removeEntry(log.path(), entry, follower.diary().content()).result
-                    == MealLogRemoval::Outcome::Result::Removed
-                && removed;
+            removed = MealLogRemoval::removeEntry(log.path(), entry, follower.diary().content()).result ==
+                    MealLogRemoval::Outcome::Result::Removed &&
+                removed;
         });
     }
     if (!removed)
@@ -154,4 +154,4 @@ void RemoveEntry(benchmark::State &state)
 }
 BENCHMARK(RemoveEntry)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -33,15 +33,19 @@ using Clock = std::chrono::steady_clock;
 // 900 rows with names of mixed kanji, hiragana and katakana, as users write them.
 QByteArray nineHundredFoods()
 {
-    const QStringList classes{QStringLiteral("肉料理"), QStringLiteral("魚介料理"), QStringLiteral("野菜いも料理"),
-                              QStringLiteral("魚介類練り製品・魚卵"), QStringLiteral("ごはん・パン類の主食"),
-                              QStringLiteral("アルコール飲料"), QStringLiteral("低糖質食品・パン・菓子類")};
-    const QStringList starts{QStringLiteral("鶏の"), QStringLiteral("豚"), QStringLiteral("牛すじ"),
-                             QStringLiteral("さばの"), QStringLiteral("ポテト"), QStringLiteral("ほうれん草の"),
+    const QStringList classes{QStringLiteral("肉料理"),
+                              QStringLiteral("魚介料理"),
+                              QStringLiteral("野菜いも料理"),
+                              QStringLiteral("魚介類練り製品・魚卵"),
+                              QStringLiteral("ごはん・パン類の主食"),
+                              QStringLiteral("アルコール飲料"),
+                              QStringLiteral("低糖質食品・パン・菓子類")};
+    const QStringList starts{QStringLiteral("鶏の"),   QStringLiteral("豚"),           QStringLiteral("牛すじ"),
+                             QStringLiteral("さばの"), QStringLiteral("ポテト"),       QStringLiteral("ほうれん草の"),
                              QStringLiteral("ハム・"), QStringLiteral("えびと野菜の"), QStringLiteral("ロース"),
                              QStringLiteral("ｶﾆｸﾘｰﾑ")};
-    const QStringList ends{QStringLiteral("唐揚げ"), QStringLiteral("カツ丼"), QStringLiteral("みそ煮"),
-                           QStringLiteral("サラダ"), QStringLiteral("ソテー"), QStringLiteral("グラタン"),
+    const QStringList ends{QStringLiteral("唐揚げ"),   QStringLiteral("カツ丼"),   QStringLiteral("みそ煮"),
+                           QStringLiteral("サラダ"),   QStringLiteral("ソテー"),   QStringLiteral("グラタン"),
                            QStringLiteral("おにぎり"), QStringLiteral("ラーメン"), QStringLiteral("天ぷら")};
     QString table;
     for (int i = 0; i < 900; ++i) {
@@ -169,4 +173,4 @@ void KeystrokeUntilTheTableIsPainted(benchmark::State &state)
 }
 BENCHMARK(KeystrokeUntilTheTableIsPainted)->Unit(benchmark::kMicrosecond);
 
-}
+}  // namespace

@@ -108,7 +108,7 @@ void PeakMemoryWithAllPagesOpen(benchmark::State &state)
 }
 BENCHMARK(PeakMemoryWithAllPagesOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -21,7 +21,7 @@ std::vector<char *> pointers(const std::vector<std::string> &strings)
     return result;
 }
 
-}
+}  // namespace
 
 ChildProcess::ChildProcess(const Arguments &arguments, const std::vector<std::string> &environment, int keepFd)
 {

@@ -55,7 +55,7 @@ bool hasRunningWindowManager(const std::string &display)
     return found;
 }
 
-}
+}  // namespace
 
 DisplayServer::DisplayServer()
 {
@@ -86,9 +86,9 @@ bool DisplayServer::startServer()
     }
     // -noreset: the server would start over whenever its last client left,
     // and refuse the next one meanwhile.
-    m_server = std::make_unique<ChildProcess>(
-        ChildProcess::Arguments{"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"},
-        ChildProcess::environmentWith({}), pipe[1]);
+    m_server = std::make_unique<ChildProcess>(ChildProcess::Arguments{"Xvfb", "-displayfd", "3", "-screen", "0",
+                                                                      "1600x1000x24", "-nolisten", "tcp", "-noreset"},
+                                              ChildProcess::environmentWith({}), pipe[1]);
     ::close(pipe[1]);
     const std::string number = m_server->isRunning() ? readDisplayNumber(pipe[0]) : std::string();
     ::close(pipe[0]);

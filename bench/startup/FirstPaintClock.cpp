@@ -27,7 +27,7 @@ int millisecondsUntil(Clock::time_point deadline)
     return int(std::max<long long>(left, 0));
 }
 
-}
+}  // namespace
 
 FirstPaintClock::FirstPaintClock(const std::string &display)
     : m_environment(ChildProcess::environmentWith({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"}))

@@ -25,8 +25,8 @@ Clock::duration timed(Work work)
 // How a speed held against a floor is reported: the measured figure and
 // its baseline, each in the unit its name says, their ratio and the ratio
 // the program must stay within.
-inline void reportRatio(benchmark::State &state, const char *measuredName, double measured,
-                        const char *baselineName, double baseline, double limit)
+inline void reportRatio(benchmark::State &state, const char *measuredName, double measured, const char *baselineName,
+                        double baseline, double limit)
 {
     state.counters[measuredName] = measured;
     state.counters[baselineName] = baseline;
@@ -44,4 +44,4 @@ inline void reportRatio(benchmark::State &state, const char *measuredName, Clock
                 seconds(baseline) / iterations * 1e6, limit);
 }
 
-} // namespace BenchReport
+}  // namespace BenchReport

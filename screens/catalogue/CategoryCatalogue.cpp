@@ -27,7 +27,7 @@ constexpr bool inEnumOrder()
 }
 static_assert(inEnumOrder());
 
-} // namespace
+}  // namespace
 
 std::span<const CategoryEntry> categoryCatalogue()
 {

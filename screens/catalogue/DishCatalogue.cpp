@@ -202,7 +202,7 @@ constexpr DishEntry Dishes[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 QString DishEntry::captionText() const
 {

@@ -109,7 +109,7 @@ int boxNumber(const char *pictureBox)
     return QLatin1StringView(pictureBox).sliced(int(std::char_traits<char>::length("Picture"))).toInt();
 }
 
-} // namespace
+}  // namespace
 
 QString PageEntry::heading() const
 {

@@ -29,12 +29,12 @@ struct PageButton {
 struct PageEntry {
     const char *window;  // "Form3"
     Category category;
-    QSize clientSize;    // twips
-    QRect headingBox;    // Label1, twips
-    int buttonTop;       // twips
+    QSize clientSize;                  // twips
+    QRect headingBox;                  // Label1, twips
+    int buttonTop;                     // twips
     ShortList<PageButton, 4> buttons;  // left to right
-    bool hidesItself;     // hides before showing a button's target
-    bool hasLoadHandler;  // creating the page loads the food table
+    bool hidesItself;                  // hides before showing a button's target
+    bool hasLoadHandler;               // creating the page loads the food table
     Placement placement = Placement::Centre;
     bool titleBarIsWindowName = false;  // the title bar reads "Form10" instead of the heading
     // Control names; empty for the usual order: photographs by number, then

@@ -11,9 +11,12 @@ DailyLimits DailyLimits::defaults()
 std::optional<double> DailyLimits::limit(Nutrient nutrient) const
 {
     switch (nutrient) {
-    case Nutrient::Sugar: return m_sugar;
-    case Nutrient::Salt: return m_salt;
-    case Nutrient::Energy: return m_energy;
+    case Nutrient::Sugar:
+        return m_sugar;
+    case Nutrient::Salt:
+        return m_salt;
+    case Nutrient::Energy:
+        return m_energy;
     }
     return std::nullopt;
 }
@@ -21,9 +24,15 @@ std::optional<double> DailyLimits::limit(Nutrient nutrient) const
 void DailyLimits::setLimit(Nutrient nutrient, std::optional<double> value)
 {
     switch (nutrient) {
-    case Nutrient::Sugar: m_sugar = value; break;
-    case Nutrient::Salt: m_salt = value; break;
-    case Nutrient::Energy: m_energy = value; break;
+    case Nutrient::Sugar:
+        m_sugar = value;
+        break;
+    case Nutrient::Salt:
+        m_salt = value;
+        break;
+    case Nutrient::Energy:
+        m_energy = value;
+        break;
     }
 }
 

@@ -15,27 +15,35 @@ const QColor TodayBackground{255, 240, 150};
 std::optional<Nutrient> nutrientOf(int column)
 {
     switch (column) {
-    case DayTableModel::SugarColumn: return Nutrient::Sugar;
-    case DayTableModel::SaltColumn: return Nutrient::Salt;
-    case DayTableModel::EnergyColumn: return Nutrient::Energy;
-    default: return std::nullopt;
+    case DayTableModel::SugarColumn:
+        return Nutrient::Sugar;
+    case DayTableModel::SaltColumn:
+        return Nutrient::Salt;
+    case DayTableModel::EnergyColumn:
+        return Nutrient::Energy;
+    default:
+        return std::nullopt;
     }
 }
 
-}
+}  // namespace
 
 double DayRow::amount(Nutrient nutrient) const
 {
     switch (nutrient) {
-    case Nutrient::Sugar: return sugar;
-    case Nutrient::Salt: return salt;
-    case Nutrient::Energy: return energy;
+    case Nutrient::Sugar:
+        return sugar;
+    case Nutrient::Salt:
+        return salt;
+    case Nutrient::Energy:
+        return energy;
     }
     return 0;
 }
 
 DayTableModel::DayTableModel(QObject *parent)
-    : QAbstractTableModel(parent), m_limits(DailyLimits::defaults())
+    : QAbstractTableModel(parent)
+    , m_limits(DailyLimits::defaults())
 {
 }
 
@@ -102,12 +110,14 @@ QVariant DayTableModel::data(const QModelIndex &index, int role) const
             const QString date = QLocale().toString(day.date, QStringLiteral("yyyy/MM/dd (ddd)"));
             return today ? date + QStringLiteral(" 今日") : date;
         }
-        case CountColumn: return QLocale().toString(day.entryCount);
+        case CountColumn:
+            return QLocale().toString(day.entryCount);
         case OverColumn: {
             const QStringList over = overLimit(day);
             return over.isEmpty() ? QString() : QStringLiteral("超過: ") + over.join(QStringLiteral("・"));
         }
-        default: return NutrientText::amount(*nutrient, day.amount(*nutrient));
+        default:
+            return NutrientText::amount(*nutrient, day.amount(*nutrient));
         }
     case Qt::TextAlignmentRole:
         if (index.column() == DateColumn || index.column() == OverColumn)
@@ -148,12 +158,18 @@ QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case DateColumn: return QStringLiteral("日付");
-    case CountColumn: return QStringLiteral("件数");
-    case SugarColumn: return NutrientText::heading(Nutrient::Sugar);
-    case SaltColumn: return NutrientText::heading(Nutrient::Salt);
-    case EnergyColumn: return NutrientText::heading(Nutrient::Energy);
-    case OverColumn: return QStringLiteral("上限");
+    case DateColumn:
+        return QStringLiteral("日付");
+    case CountColumn:
+        return QStringLiteral("件数");
+    case SugarColumn:
+        return NutrientText::heading(Nutrient::Sugar);
+    case SaltColumn:
+        return NutrientText::heading(Nutrient::Salt);
+    case EnergyColumn:
+        return NutrientText::heading(Nutrient::Energy);
+    case OverColumn:
+        return QStringLiteral("上限");
     }
     return {};
 }

@@ -33,7 +33,7 @@ int labelStep(qsizetype dayCount)
     return std::max(1, int(std::ceil(double(dayCount) / 7.0)));
 }
 
-}
+}  // namespace
 
 DiaryChart::DiaryChart(QWidget *parent)
     : QChartView(parent)

@@ -8,9 +8,12 @@ namespace {
 QString limitKey(Nutrient nutrient)
 {
     switch (nutrient) {
-    case Nutrient::Sugar: return QStringLiteral("limits/sugar");
-    case Nutrient::Salt: return QStringLiteral("limits/salt");
-    case Nutrient::Energy: return QStringLiteral("limits/energy");
+    case Nutrient::Sugar:
+        return QStringLiteral("limits/sugar");
+    case Nutrient::Salt:
+        return QStringLiteral("limits/salt");
+    case Nutrient::Energy:
+        return QStringLiteral("limits/energy");
     }
     return {};
 }
@@ -25,10 +28,11 @@ bool written(QSettings &settings)
     return settings.status() == QSettings::NoError;
 }
 
-}
+}  // namespace
 
 DiarySettings::DiarySettings(const QString &programFolder)
-    : m_folder(programFolder), m_path(QDir(programFolder).filePath(QString::fromLatin1(FileName)))
+    : m_folder(programFolder)
+    , m_path(QDir(programFolder).filePath(QString::fromLatin1(FileName)))
 {
 }
 

@@ -31,12 +31,17 @@ QVariant EntryTableModel::data(const QModelIndex &index, int role) const
     const EntryRow &entry = m_entries[index.row()];
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
-        case ClassColumn: return entry.foodClass;
-        case NameColumn: return entry.name;
+        case ClassColumn:
+            return entry.foodClass;
+        case NameColumn:
+            return entry.name;
         // The log pads numbers with a blank on each side.
-        case SugarColumn: return entry.sugar.trimmed();
-        case SaltColumn: return entry.salt.trimmed();
-        case EnergyColumn: return entry.energy.trimmed();
+        case SugarColumn:
+            return entry.sugar.trimmed();
+        case SaltColumn:
+            return entry.salt.trimmed();
+        case EnergyColumn:
+            return entry.energy.trimmed();
         }
     }
     if (role == Qt::TextAlignmentRole && index.column() >= SugarColumn)
@@ -49,11 +54,16 @@ QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case ClassColumn: return QStringLiteral("分類");
-    case NameColumn: return QStringLiteral("品名");
-    case SugarColumn: return QStringLiteral("糖量");
-    case SaltColumn: return QStringLiteral("塩分");
-    case EnergyColumn: return QStringLiteral("カロリー");
+    case ClassColumn:
+        return QStringLiteral("分類");
+    case NameColumn:
+        return QStringLiteral("品名");
+    case SugarColumn:
+        return QStringLiteral("糖量");
+    case SaltColumn:
+        return QStringLiteral("塩分");
+    case EnergyColumn:
+        return QStringLiteral("カロリー");
     }
     return {};
 }

@@ -15,9 +15,12 @@ struct LimitRange {
 LimitRange rangeOf(Nutrient nutrient)
 {
     switch (nutrient) {
-    case Nutrient::Sugar: return {2000, 5};
-    case Nutrient::Salt: return {100, 0.5};
-    case Nutrient::Energy: return {20000, 50};
+    case Nutrient::Sugar:
+        return {2000, 5};
+    case Nutrient::Salt:
+        return {100, 0.5};
+    case Nutrient::Energy:
+        return {20000, 50};
     }
     return {};
 }
@@ -25,14 +28,17 @@ LimitRange rangeOf(Nutrient nutrient)
 QString key(Nutrient nutrient)
 {
     switch (nutrient) {
-    case Nutrient::Sugar: return QStringLiteral("sugar");
-    case Nutrient::Salt: return QStringLiteral("salt");
-    case Nutrient::Energy: return QStringLiteral("energy");
+    case Nutrient::Sugar:
+        return QStringLiteral("sugar");
+    case Nutrient::Salt:
+        return QStringLiteral("salt");
+    case Nutrient::Energy:
+        return QStringLiteral("energy");
     }
     return {};
 }
 
-}
+}  // namespace
 
 LimitsBox::LimitsBox(QWidget *parent)
     : QGroupBox(QStringLiteral("1日の上限"), parent)
@@ -92,8 +98,8 @@ QString LimitsBox::spinBoxName(Nutrient nutrient)
 
 QString LimitsBox::clearButtonName(Nutrient nutrient)
 {
-    return QStringLiteral("clear") + key(nutrient).at(0).toUpper() + key(nutrient).mid(1)
-        + QStringLiteral("LimitButton");
+    return QStringLiteral("clear") + key(nutrient).at(0).toUpper() + key(nutrient).mid(1) +
+        QStringLiteral("LimitButton");
 }
 
 QDoubleSpinBox *LimitsBox::spinBox(Nutrient nutrient) const

@@ -99,7 +99,7 @@ QString dateText(QDate date)
     return QLocale().toString(date, QStringLiteral("yyyy/MM/dd (ddd)"));
 }
 
-}
+}  // namespace
 
 MealDiaryWindow::MealDiaryWindow(const ProgramEnvironment &environment)
     : Window(WindowNames::Diary, ClientTwips, ScreenColours::PaleYellow)
@@ -371,9 +371,15 @@ void MealDiaryWindow::showChart()
         std::optional<double> amount;
         if (day) {
             switch (nutrient) {
-            case Nutrient::Sugar: amount = day->sugar; break;
-            case Nutrient::Salt: amount = day->salt; break;
-            case Nutrient::Energy: amount = day->kcal; break;
+            case Nutrient::Sugar:
+                amount = day->sugar;
+                break;
+            case Nutrient::Salt:
+                amount = day->salt;
+                break;
+            case Nutrient::Energy:
+                amount = day->kcal;
+                break;
             }
         }
         days.append({date, amount});
@@ -428,8 +434,8 @@ void MealDiaryWindow::selectEntry(const EntryRow &wanted)
 {
     const QList<EntryRow> &rows = m_entryModel->entries();
     auto sameFood = [&wanted](const EntryRow &row) {
-        return row.foodClass == wanted.foodClass && row.name == wanted.name && row.sugar == wanted.sugar
-            && row.salt == wanted.salt && row.energy == wanted.energy;
+        return row.foodClass == wanted.foodClass && row.name == wanted.name && row.sugar == wanted.sugar &&
+            row.salt == wanted.salt && row.energy == wanted.energy;
     };
     // The same line; failing that (lines above it went), the same food.
     qsizetype found = rows.indexOf(wanted);

@@ -7,9 +7,12 @@ namespace NutrientText {
 QString name(Nutrient nutrient)
 {
     switch (nutrient) {
-    case Nutrient::Sugar: return QStringLiteral("糖量");
-    case Nutrient::Salt: return QStringLiteral("塩分");
-    case Nutrient::Energy: return QStringLiteral("カロリー");
+    case Nutrient::Sugar:
+        return QStringLiteral("糖量");
+    case Nutrient::Salt:
+        return QStringLiteral("塩分");
+    case Nutrient::Energy:
+        return QStringLiteral("カロリー");
     }
     return {};
 }
@@ -42,4 +45,4 @@ QString amount(Nutrient nutrient, double value)
     return QLocale().toString(shown(nutrient, value), 'f', decimals(nutrient));
 }
 
-}
+}  // namespace NutrientText

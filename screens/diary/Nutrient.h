@@ -24,4 +24,4 @@ int decimals(Nutrient nutrient);
 double shown(Nutrient nutrient, double value);
 QString amount(Nutrient nutrient, double value);
 
-}
+}  // namespace NutrientText

@@ -14,4 +14,4 @@ void fillFor(QWidget &window)
     window.render(&scratch);
 }
 
-}
+}  // namespace GlyphCaches

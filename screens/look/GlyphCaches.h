@@ -14,4 +14,4 @@ namespace GlyphCaches {
 // window could not be painted anyway. Changes nothing of the window.
 void fillFor(QWidget &window);
 
-}
+}  // namespace GlyphCaches

@@ -14,4 +14,4 @@ QIcon icon()
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
-}
+}  // namespace ProgramIcon

@@ -9,14 +9,9 @@ QString gothicFamily()
 {
     static const QString family = [] {
         const QStringList preferred{
-            QStringLiteral("ＭＳ ゴシック"),
-            QStringLiteral("MS Gothic"),
-            QStringLiteral("IPAGothic"),
-            QStringLiteral("IPAゴシック"),
-            QStringLiteral("Noto Sans CJK JP"),
-            QStringLiteral("Noto Sans JP"),
-            QStringLiteral("TakaoGothic"),
-            QStringLiteral("VL Gothic"),
+            QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),        QStringLiteral("IPAGothic"),
+            QStringLiteral("IPAゴシック"),   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
+            QStringLiteral("TakaoGothic"),   QStringLiteral("VL Gothic"),
         };
         const QStringList installed = QFontDatabase::families();
         for (const QString &name : preferred) {
@@ -34,12 +29,20 @@ QFont gothic(Size size)
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
     switch (size) {
-    case Size::Small: font.setPointSizeF(12); break;
-    case Size::Medium: font.setPointSizeF(15.75); break;
-    case Size::Large: font.setPointSizeF(20.25); break;
-    case Size::Heading: font.setPointSizeF(24); break;
+    case Size::Small:
+        font.setPointSizeF(12);
+        break;
+    case Size::Medium:
+        font.setPointSizeF(15.75);
+        break;
+    case Size::Large:
+        font.setPointSizeF(20.25);
+        break;
+    case Size::Heading:
+        font.setPointSizeF(24);
+        break;
     }
     return font;
 }
 
-}
+}  // namespace ScreenFonts

@@ -13,4 +13,4 @@ enum class Size { Small, Medium, Large, Heading };  // 12, 15.75, 20.25 and 24 p
 QString gothicFamily();
 QFont gothic(Size size);
 
-}
+}  // namespace ScreenFonts

@@ -9,15 +9,20 @@ namespace {
 const FoodColumn &column(const FoodTable &table, int column)
 {
     switch (column) {
-    case FoodSearchModel::ClassColumn: return table.FoodClass();
-    case FoodSearchModel::NameColumn: return table.FoodName();
-    case FoodSearchModel::SugarColumn: return table.FoodSugar();
-    case FoodSearchModel::SaltColumn: return table.FoodSalt();
-    default: return table.FoodKcal();
+    case FoodSearchModel::ClassColumn:
+        return table.FoodClass();
+    case FoodSearchModel::NameColumn:
+        return table.FoodName();
+    case FoodSearchModel::SugarColumn:
+        return table.FoodSugar();
+    case FoodSearchModel::SaltColumn:
+        return table.FoodSalt();
+    default:
+        return table.FoodKcal();
     }
 }
 
-}
+}  // namespace
 
 FoodSearchModel::FoodSearchModel(const Tally &tally, QObject *parent)
     : QAbstractTableModel(parent)
@@ -86,11 +91,17 @@ QVariant FoodSearchModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     // The headings of the totals window.
     switch (section) {
-    case ClassColumn: return QStringLiteral("分類");
-    case NameColumn: return QStringLiteral("品名");
-    case SugarColumn: return QStringLiteral("糖量");
-    case SaltColumn: return QStringLiteral("塩分");
-    case KcalColumn: return QStringLiteral("カロリー");
-    default: return {};
+    case ClassColumn:
+        return QStringLiteral("分類");
+    case NameColumn:
+        return QStringLiteral("品名");
+    case SugarColumn:
+        return QStringLiteral("糖量");
+    case SaltColumn:
+        return QStringLiteral("塩分");
+    case KcalColumn:
+        return QStringLiteral("カロリー");
+    default:
+        return {};
     }
 }

@@ -29,7 +29,7 @@ constexpr int CellPadding = 16;
 // A class wider than this is cut short rather than squeeze the name.
 constexpr int WidestClassCharacters = 12;
 
-}
+}  // namespace
 
 FoodSearchWindow::FoodSearchWindow(WindowRegistry &windows, Tally &tally)
     : Window(WindowNames::FoodSearch, ClientTwips, ScreenColours::PaleYellow)

@@ -9,7 +9,8 @@
 #include "WindowNames.h"
 
 Program::Program(const ProgramEnvironment &environment)
-    : m_environment(environment), m_tally(environment, *this)
+    : m_environment(environment)
+    , m_tally(environment, *this)
 {
     defineWindows();
 }

@@ -13,4 +13,4 @@ namespace QtTranslations {
 // returns it (owned by app), or nullptr when Qt has none for that language.
 QTranslator *install(QCoreApplication &app, const QLocale &locale = QLocale());
 
-}
+}  // namespace QtTranslations

@@ -18,7 +18,7 @@ bool isFrameMarker(int marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-}
+}  // namespace
 
 JpegFrame readJpegFrame(const QByteArray &data)
 {

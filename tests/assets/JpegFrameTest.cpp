@@ -26,7 +26,7 @@ QImage sample(QImage::Format format)
     return image;
 }
 
-}
+}  // namespace
 
 // The reader must tell the codings apart, or the photograph checks prove nothing.
 TEST(JpegFrameTest, BaselineFileHasOnlySof0)

@@ -42,7 +42,7 @@ std::string rowName(const ::testing::TestParamInfo<DishEntry> &info)
     return std::string(info.param.page) + "_" + info.param.pictureBox;
 }
 
-}
+}  // namespace
 
 TEST_P(PhotographResourceTest, IsBaselineColourJpegOfItsSize)
 {
@@ -65,7 +65,8 @@ TEST_P(PhotographResourceTest, IsBaselineColourJpegOfItsSize)
     EXPECT_GT(distinctColours(image), 200) << qPrintable(path) << " looks blank";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, PhotographResourceTest, ::testing::ValuesIn(dishCatalogue().begin(), dishCatalogue().end()), rowName);
+INSTANTIATE_TEST_SUITE_P(EveryRow, PhotographResourceTest,
+                         ::testing::ValuesIn(dishCatalogue().begin(), dishCatalogue().end()), rowName);
 
 // The resource folder holds the catalogue's photographs and nothing else, and
 // no two rows were given the same picture.

@@ -12,7 +12,7 @@ QString sourcePath(const char *relative)
     return QString::fromLocal8Bit(qgetenv("FOODTALLY_SOURCE_DIR")) + QLatin1Char('/') + QString::fromUtf8(relative);
 }
 
-}
+}  // namespace
 
 // The second meat page's background: a larger ginger-pork picture.
 TEST(WindowPictureTest, BackgroundIsBaselineJpegOf312By176)

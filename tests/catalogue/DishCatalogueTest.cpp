@@ -1,5 +1,5 @@
-#include "CategoryCatalogue.h"
 #include "DishCatalogue.h"
+#include "CategoryCatalogue.h"
 #include "PageCatalogue.h"
 
 #include <QSet>
@@ -45,12 +45,8 @@ TEST(DishCatalogue, HoldsEveryDishOfEachCategory)
         Category category;
         std::size_t dishes;
     } cases[] = {
-        {Category::Meat, 39},
-        {Category::Seafood, 40},
-        {Category::VegetablesAndPotatoes, 39},
-        {Category::FishPasteAndRoe, 6},
-        {Category::Staples, 30},
-        {Category::AlcoholicDrinks, 11},
+        {Category::Meat, 39},           {Category::Seafood, 40}, {Category::VegetablesAndPotatoes, 39},
+        {Category::FishPasteAndRoe, 6}, {Category::Staples, 30}, {Category::AlcoholicDrinks, 11},
         {Category::LowSugar, 6},
     };
     std::size_t total = 0;
@@ -203,8 +199,7 @@ TEST(DishCatalogue, CaptionsDifferFromDishNamesOnlyWhereMeant)
             ASSERT_EQ(caption.size(), name.size());
             EXPECT_NE(caption, name);
             for (qsizetype i = 0; i < name.size(); ++i) {
-                EXPECT_TRUE(caption[i] == name[i] || sameLetterOtherForm(caption[i], name[i]))
-                    << "at " << i;
+                EXPECT_TRUE(caption[i] == name[i] || sameLetterOtherForm(caption[i], name[i])) << "at " << i;
             }
         }
     }
@@ -307,4 +302,4 @@ TEST(DishCatalogue, PhotoPathFollowsPageAndBox)
     }
 }
 
-} // namespace
+}  // namespace

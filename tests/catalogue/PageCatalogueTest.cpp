@@ -1,6 +1,6 @@
+#include "PageCatalogue.h"
 #include "CategoryCatalogue.h"
 #include "DishCatalogue.h"
-#include "PageCatalogue.h"
 
 #include <QSet>
 #include <QString>
@@ -174,8 +174,7 @@ TEST(PageCatalogue, ThreePagesOpenWhereTheSystemPlacesThem)
 {
     const QStringList systemPlaced{u"Form10"_s, u"Form15"_s, u"Form16"_s};
     for (const PageEntry &page : pageCatalogue()) {
-        const Placement expected =
-            systemPlaced.contains(text(page.window)) ? Placement::System : Placement::Centre;
+        const Placement expected = systemPlaced.contains(text(page.window)) ? Placement::System : Placement::Centre;
         EXPECT_EQ(page.placement, expected) << page.window;
     }
 }
@@ -235,9 +234,15 @@ TEST(PageCatalogue, ButtonsBearTheirUsualControlNames)
         for (const PageButton &b : page.buttonRow()) {
             const char *expected = "Command5";
             switch (b.role) {
-            case PageButtonRole::Menu: expected = "Command1"; break;
-            case PageButtonRole::Next: expected = "Command2"; break;
-            case PageButtonRole::Verdict: expected = "Command4"; break;
+            case PageButtonRole::Menu:
+                expected = "Command1";
+                break;
+            case PageButtonRole::Next:
+                expected = "Command2";
+                break;
+            case PageButtonRole::Verdict:
+                expected = "Command4";
+                break;
             case PageButtonRole::Back:
                 if (std::string(page.window) == "Form5")
                     expected = "Command3";
@@ -294,14 +299,15 @@ TEST(PageCatalogue, TabOrderExceptions)
         const char *window;
         QStringList order;
     } cases[] = {
-        {"Form5", {u"Picture4"_s, u"Picture1"_s, u"Picture2"_s, u"Picture3"_s, u"Picture5"_s, u"Picture6"_s,
-                   u"Picture8"_s, u"Picture9"_s, u"Picture10"_s, u"Picture11"_s,
-                   u"Command3"_s, u"Command2"_s, u"Command1"_s, u"Command4"_s}},
+        {"Form5",
+         {u"Picture4"_s, u"Picture1"_s, u"Picture2"_s, u"Picture3"_s, u"Picture5"_s, u"Picture6"_s, u"Picture8"_s,
+          u"Picture9"_s, u"Picture10"_s, u"Picture11"_s, u"Command3"_s, u"Command2"_s, u"Command1"_s, u"Command4"_s}},
         {"Form8", tens + QStringList{u"Command1"_s, u"Command4"_s, u"Command2"_s}},
         {"Form12", tens + QStringList{u"Command1"_s, u"Command4"_s, u"Command2"_s}},
         {"Form13", tens + QStringList{u"Command2"_s, u"Command1"_s, u"Command5"_s, u"Command4"_s}},
-        {"Form18", QStringList{u"Picture1"_s, u"Command1"_s, u"Command2"_s, u"Command5"_s, u"Command4"_s}
-                       + tens.mid(2) + QStringList{u"Picture2"_s}},
+        {"Form18",
+         QStringList{u"Picture1"_s, u"Command1"_s, u"Command2"_s, u"Command5"_s, u"Command4"_s} + tens.mid(2) +
+             QStringList{u"Picture2"_s}},
         {"Form20", fives + QStringList{u"Command1"_s, u"Command4"_s, u"Command2"_s}},
         {"Form21", sixes + QStringList{u"Command1"_s, u"Command4"_s, u"Command5"_s}},
     };
@@ -334,10 +340,8 @@ TEST(PageCatalogue, FivePagesCarryABackgroundPicture)
         const char *window;
         const char *background;
     } cases[] = {
-        {"Form3", ":/photos/form3-picture2.jpg"},
-        {"Form5", ":/backgrounds/form5.jpg"},
-        {"Form8", ":/photos/form8-picture10.jpg"},
-        {"Form18", ":/photos/form18-picture9.jpg"},
+        {"Form3", ":/photos/form3-picture2.jpg"},   {"Form5", ":/backgrounds/form5.jpg"},
+        {"Form8", ":/photos/form8-picture10.jpg"},  {"Form18", ":/photos/form18-picture9.jpg"},
         {"Form20", ":/photos/form20-picture4.jpg"},
     };
     int withBackground = 0;
@@ -359,9 +363,8 @@ TEST(PageCatalogue, ReusedBackgroundsAreOwnPhotographs)
         if (page.background == nullptr || !text(page.background).startsWith(u":/photos/"))
             continue;
         const auto dishes = dishesOnPage(text(page.window));
-        const bool own = std::any_of(dishes.begin(), dishes.end(), [&](const DishEntry *dish) {
-            return dish->photoPath() == text(page.background);
-        });
+        const bool own = std::any_of(dishes.begin(), dishes.end(),
+                                     [&](const DishEntry *dish) { return dish->photoPath() == text(page.background); });
         EXPECT_TRUE(own) << page.window;
     }
 }
@@ -377,4 +380,4 @@ TEST(ShortList, CountsWhatIsWritten)
     EXPECT_EQ(std::vector<int>(two.begin(), two.end()), (std::vector<int>{7, 9}));
 }
 
-} // namespace
+}  // namespace

@@ -50,4 +50,4 @@ TEST(ContentFingerprint, TellsSmallChangesApart)
     EXPECT_FALSE(of(QByteArray()) == of(QByteArray(1, '\0')));
 }
 
-} // namespace
+}  // namespace

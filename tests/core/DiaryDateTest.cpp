@@ -30,28 +30,18 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, DateReading,
     ::testing::Values(
         // The locale's own short form first.
-        DateRow{"ja_JP", "2026/12/03", QDate(2026, 12, 3)},
-        DateRow{"en_US", "12/3/26", QDate(2026, 12, 3)},
-        DateRow{"en_US", "2/29/00", QDate(2000, 2, 29)},
-        DateRow{"de_DE", "03.12.26", QDate(2026, 12, 3)},
-        DateRow{"en_GB", "03/12/2026", QDate(2026, 12, 3)},
-        DateRow{"ko_KR", "26. 12. 3.", QDate(2026, 12, 3)},
+        DateRow{"ja_JP", "2026/12/03", QDate(2026, 12, 3)}, DateRow{"en_US", "12/3/26", QDate(2026, 12, 3)},
+        DateRow{"en_US", "2/29/00", QDate(2000, 2, 29)}, DateRow{"de_DE", "03.12.26", QDate(2026, 12, 3)},
+        DateRow{"en_GB", "03/12/2026", QDate(2026, 12, 3)}, DateRow{"ko_KR", "26. 12. 3.", QDate(2026, 12, 3)},
         DateRow{"zh_CN", "2026/12/3", QDate(2026, 12, 3)},
         // Then the three fixed forms, in any locale.
-        DateRow{"en_US", "2026/12/03", QDate(2026, 12, 3)},
-        DateRow{"de_DE", "2026-12-03", QDate(2026, 12, 3)},
-        DateRow{"en_GB", "2026/1/5", QDate(2026, 1, 5)},
-        DateRow{"C", "2026/12/03", QDate(2026, 12, 3)},
+        DateRow{"en_US", "2026/12/03", QDate(2026, 12, 3)}, DateRow{"de_DE", "2026-12-03", QDate(2026, 12, 3)},
+        DateRow{"en_GB", "2026/1/5", QDate(2026, 1, 5)}, DateRow{"C", "2026/12/03", QDate(2026, 12, 3)},
         // Not dates.
-        DateRow{"ja_JP", "", QDate()},
-        DateRow{"ja_JP", "12/3/26", QDate()},
-        DateRow{"ja_JP", "2026/13/01", QDate()},
-        DateRow{"ja_JP", "2026/02/29", QDate()},
-        DateRow{"ja_JP", "2026/12/03 ", QDate()},
-        DateRow{"ja_JP", " 2026/12/03", QDate()},
-        DateRow{"ja_JP", "2026/12/03x", QDate()},
-        DateRow{"ja_JP", "２０２６/１２/０３", QDate()},
-        DateRow{"ja_JP", "26/12/03", QDate()},
+        DateRow{"ja_JP", "", QDate()}, DateRow{"ja_JP", "12/3/26", QDate()}, DateRow{"ja_JP", "2026/13/01", QDate()},
+        DateRow{"ja_JP", "2026/02/29", QDate()}, DateRow{"ja_JP", "2026/12/03 ", QDate()},
+        DateRow{"ja_JP", " 2026/12/03", QDate()}, DateRow{"ja_JP", "2026/12/03x", QDate()},
+        DateRow{"ja_JP", "２０２６/１２/０３", QDate()}, DateRow{"ja_JP", "26/12/03", QDate()},
         DateRow{"en_US", "12/3/2026x", QDate()}));
 
 // Whatever locale wrote the log, the diary reads back the day written,
@@ -69,4 +59,4 @@ TEST(DiaryDate, ReadsWhatTheMealLogWroteInEachLocale)
     }
 }
 
-} // namespace
+}  // namespace

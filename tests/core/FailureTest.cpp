@@ -36,7 +36,8 @@ TEST(Failure, MessageIsDescriptionThenDetailAndWhatIsItsUtf8)
     const Failure failure(FailureCode::FileNotFound, QStringLiteral("/opt/食事/syokutou.csv"));
     EXPECT_EQ(failure.message(), QStringLiteral("ファイルが見つかりません。\n/opt/食事/syokutou.csv"));
     EXPECT_STREQ(failure.what(), failure.message().toUtf8().constData());
-    EXPECT_EQ(Failure(FailureCode::DiskFull, QString()).message(), QStringLiteral("ディスクの空き容量が不足しています。"));
+    EXPECT_EQ(Failure(FailureCode::DiskFull, QString()).message(),
+              QStringLiteral("ディスクの空き容量が不足しています。"));
 }
 
 TEST(Failure, IsCaughtAsStdException)
@@ -48,4 +49,4 @@ TEST(Failure, IsCaughtAsStdException)
     }
 }
 
-} // namespace
+}  // namespace

@@ -31,4 +31,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FileFailureRow{FileError::DiskFull, 61},          // no space, a quota, a file-size limit
                       FileFailureRow{FileError::AccessError, 75}));     // anything else, a folder in the file's place
 
-} // namespace
+}  // namespace

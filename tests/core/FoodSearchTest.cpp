@@ -45,31 +45,25 @@ TEST_P(FoodSearchQuery, FindsTheRowsInTableOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FoodSearchQuery,
-    ::testing::Values(QueryCase{"empty lists every row", "", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                      QueryCase{"blanks only list every row", "　 ", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                      QueryCase{"nothing found", "すきやき", {}},
-                      QueryCase{"hiragana finds katakana", "かつ", {1, 2, 7}},
-                      QueryCase{"katakana finds hiragana", "ジャガイモ", {8}},
-                      QueryCase{"half-width finds full-width", "ｶﾂ", {1, 2, 7}},
-                      QueryCase{"full-width finds half-width", "カツオ", {7}},
-                      QueryCase{"ascii finds full-width letters", "blt", {3}},
-                      QueryCase{"full-width upper case", "ＢＬＴ", {3}},
-                      QueryCase{"mixed case", "Blt", {3}},
-                      QueryCase{"a word in the middle of a name", "ース", {2}},
-                      QueryCase{"a word in the class", "自家製", {6}},
-                      QueryCase{"full-width brackets typed as ascii", "(鮭)", {6}},
-                      QueryCase{"two words both in the name", "ろーす 丼", {2}},
-                      QueryCase{"two words class and name", "肉 かつ", {1, 2}},
-                      QueryCase{"two words with a full-width blank", "肉　丼", {2}},
-                      QueryCase{"two words one missing", "肉 ラーメン", {}},
-                      QueryCase{"hyphen as long vowel", "ら-めん", {4}},
-                      QueryCase{"wave dash as long vowel", "ら〜めん", {4}},
-                      QueryCase{"half-width long vowel", "ﾗｰﾒﾝ", {4}},
-                      QueryCase{"long vowel is not the vowel", "らあめん", {}},
-                      QueryCase{"middle dot left out", "ハムソーセージ", {5}},
-                      QueryCase{"half-width middle dot", "ﾊﾑ･ｿｰｾｰｼﾞ", {5}},
-                      QueryCase{"middle dot in the class", "ごはんパン", {3}},
-                      QueryCase{"a word does not run from class into name", "製おに", {}}),
+    ::testing::Values(
+        QueryCase{"empty lists every row", "", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        QueryCase{"blanks only list every row", "　 ", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        QueryCase{"nothing found", "すきやき", {}}, QueryCase{"hiragana finds katakana", "かつ", {1, 2, 7}},
+        QueryCase{"katakana finds hiragana", "ジャガイモ", {8}},
+        QueryCase{"half-width finds full-width", "ｶﾂ", {1, 2, 7}},
+        QueryCase{"full-width finds half-width", "カツオ", {7}},
+        QueryCase{"ascii finds full-width letters", "blt", {3}}, QueryCase{"full-width upper case", "ＢＬＴ", {3}},
+        QueryCase{"mixed case", "Blt", {3}}, QueryCase{"a word in the middle of a name", "ース", {2}},
+        QueryCase{"a word in the class", "自家製", {6}}, QueryCase{"full-width brackets typed as ascii", "(鮭)", {6}},
+        QueryCase{"two words both in the name", "ろーす 丼", {2}},
+        QueryCase{"two words class and name", "肉 かつ", {1, 2}},
+        QueryCase{"two words with a full-width blank", "肉　丼", {2}},
+        QueryCase{"two words one missing", "肉 ラーメン", {}}, QueryCase{"hyphen as long vowel", "ら-めん", {4}},
+        QueryCase{"wave dash as long vowel", "ら〜めん", {4}}, QueryCase{"half-width long vowel", "ﾗｰﾒﾝ", {4}},
+        QueryCase{"long vowel is not the vowel", "らあめん", {}},
+        QueryCase{"middle dot left out", "ハムソーセージ", {5}}, QueryCase{"half-width middle dot", "ﾊﾑ･ｿｰｾｰｼﾞ", {5}},
+        QueryCase{"middle dot in the class", "ごはんパン", {3}},
+        QueryCase{"a word does not run from class into name", "製おに", {}}),
     [](const ::testing::TestParamInfo<QueryCase> &info) {
         std::string name;
         for (const char *c = info.param.what; *c; ++c)
@@ -120,4 +114,4 @@ TEST_F(FoodSearchRows, AFullTableOfNineHundredRecords)
     EXPECT_EQ(search.find(QStringLiteral("name1 class10")).size(), 11);  // 10, 100 to 109
 }
 
-}
+}  // namespace

@@ -53,4 +53,4 @@ TEST(FoodTable, FirstAndLastSlotsAreInside)
     EXPECT_FALSE(failureOf([&] { (void)std::as_const(table).FoodName().at(900); }));
 }
 
-} // namespace
+}  // namespace

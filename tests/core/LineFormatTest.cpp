@@ -57,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MealLogLine, NumbersFollowTheDecimalSeparatorOfTheLocale)
 {
-    EXPECT_EQ(MealLogLine::piece(FieldValue(12.5), QLocale(QLocale::German, QLocale::Germany)), QStringLiteral(" 12,5 "));
-    EXPECT_EQ(MealLogLine::piece(FieldValue(-12.5), QLocale(QLocale::French, QLocale::France)), QStringLiteral("-12,5 "));
+    EXPECT_EQ(MealLogLine::piece(FieldValue(12.5), QLocale(QLocale::German, QLocale::Germany)),
+              QStringLiteral(" 12,5 "));
+    EXPECT_EQ(MealLogLine::piece(FieldValue(-12.5), QLocale(QLocale::French, QLocale::France)),
+              QStringLiteral("-12,5 "));
 }
 
 struct DateRow {
@@ -77,9 +79,8 @@ TEST_P(ShortDate, IsTheLocalesShortFormJapaneseWithoutARegion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ShortDate,
-                         ::testing::Values(DateRow{Japanese, "2026/12/03"},
-                                           DateRow{QLocale::c(), "2026/12/03"},
+                         ::testing::Values(DateRow{Japanese, "2026/12/03"}, DateRow{QLocale::c(), "2026/12/03"},
                                            DateRow{QLocale(QLocale::English, QLocale::UnitedStates), "12/3/26"},
                                            DateRow{QLocale(QLocale::German, QLocale::Germany), "03.12.26"}));
 
-} // namespace
+}  // namespace

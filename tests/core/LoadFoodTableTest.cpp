@@ -19,13 +19,13 @@ const std::array<FieldValue, 5> emptyRow{};
 
 TEST_F(LoadFoodTable, FillsSlotsFromOneInFileOrderAndShowsTheTotalsWindow)
 {
-    loadFoodTable({QStringLiteral("肉料理,ハンバーグ,12.5,1.2,290"), QStringLiteral("魚介料理,\"さば,みそ煮\",6,2.5,210"),
-                   QStringLiteral("主食,ご飯,\"55.2\",0,252")});
+    loadFoodTable({QStringLiteral("肉料理,ハンバーグ,12.5,1.2,290"),
+                   QStringLiteral("魚介料理,\"さば,みそ煮\",6,2.5,210"), QStringLiteral("主食,ご飯,\"55.2\",0,252")});
     EXPECT_EQ(rowAt(tally, 0), emptyRow);
-    EXPECT_EQ(rowAt(tally, 1), (std::array{text("肉料理"), text("ハンバーグ"), FieldValue(12.5), FieldValue(1.2),
-                                           FieldValue(290.0)}));
-    EXPECT_EQ(rowAt(tally, 2), (std::array{text("魚介料理"), text("さば,みそ煮"), FieldValue(6.0), FieldValue(2.5),
-                                           FieldValue(210.0)}));
+    EXPECT_EQ(rowAt(tally, 1),
+              (std::array{text("肉料理"), text("ハンバーグ"), FieldValue(12.5), FieldValue(1.2), FieldValue(290.0)}));
+    EXPECT_EQ(rowAt(tally, 2),
+              (std::array{text("魚介料理"), text("さば,みそ煮"), FieldValue(6.0), FieldValue(2.5), FieldValue(210.0)}));
     EXPECT_EQ(rowAt(tally, 3),
               (std::array{text("主食"), text("ご飯"), text("55.2"), FieldValue(0.0), FieldValue(252.0)}));
     EXPECT_EQ(rowAt(tally, 4), emptyRow);
@@ -51,7 +51,8 @@ TEST_F(LoadFoodTable, NothingIsSetBeforeTheFirstLoad)
 
 TEST_F(LoadFoodTable, RecordsAreFiveItemsNotLines)
 {
-    loadFoodTable({QStringLiteral("分類,品名,糖量,塩分,カロリー"), QStringLiteral("A,B,1,2,3,C"), QStringLiteral("D,4,5,6")});
+    loadFoodTable(
+        {QStringLiteral("分類,品名,糖量,塩分,カロリー"), QStringLiteral("A,B,1,2,3,C"), QStringLiteral("D,4,5,6")});
     EXPECT_EQ(rowAt(tally, 1), (std::array{text("分類"), text("品名"), text("糖量"), text("塩分"), text("カロリー")}));
     EXPECT_EQ(rowAt(tally, 2), (std::array{text("A"), text("B"), FieldValue(1.0), FieldValue(2.0), FieldValue(3.0)}));
     EXPECT_EQ(rowAt(tally, 3), (std::array{text("C"), text("D"), FieldValue(4.0), FieldValue(5.0), FieldValue(6.0)}));
@@ -125,8 +126,7 @@ TEST_P(RecordCutShort, IsInputPastEndAtTheLineWhereItStopped)
 INSTANTIATE_TEST_SUITE_P(Files, RecordCutShort,
                          ::testing::Values(CutShortRow{"a,b,1,2,3\r\n\r\n", "2 行目"},
                                            CutShortRow{"a,b,1,2,3\r\nc,d,4\r\n", "2 行目"},
-                                           CutShortRow{"a,b,1,2,3,\r\n", "1 行目"},
-                                           CutShortRow{"a,b,1,2", "1 行目"}));
+                                           CutShortRow{"a,b,1,2,3,\r\n", "1 行目"}, CutShortRow{"a,b,1,2", "1 行目"}));
 
 TEST_F(LoadFoodTable, Utf8TablesWithOrWithoutMarkLoadAsShiftJisOnesDo)
 {
@@ -154,4 +154,4 @@ TEST_F(LoadFoodTable, MissingFileIsFileNotFoundNamingIt)
     EXPECT_TRUE(window.calls.isEmpty());
 }
 
-} // namespace
+}  // namespace

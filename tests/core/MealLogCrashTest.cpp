@@ -32,8 +32,8 @@ using Clock = std::chrono::steady_clock;
 // the file and some of them straddle two pages.
 QString numberedLine(int sequence)
 {
-    return QStringLiteral("2026/12/03,試験,行%1,").arg(sequence)
-        + QString(sequence % 97 * 7, QChar(u'塩')) + QStringLiteral(", 1.5 , 0.2 , 300 ");
+    return QStringLiteral("2026/12/03,試験,行%1,").arg(sequence) + QString(sequence % 97 * 7, QChar(u'塩')) +
+        QStringLiteral(", 1.5 , 0.2 , 300 ");
 }
 
 std::optional<int> sequenceOf(const QString &line)
@@ -164,8 +164,9 @@ TEST_P(MealLogKilled, LeavesOnlyWholeLinesAndKeepsEveryReportedOne)
     EXPECT_EQ(sequenceOf(TextCodec::decodeShiftJis(lines.last())), Last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, MealLogKilled, ::testing::ValuesIn(folderBases()),
-                         [](const auto &info) { return info.param == QDir::tempPath() ? "TemporaryFolder" : "Memory"; });
+INSTANTIATE_TEST_SUITE_P(Folders, MealLogKilled, ::testing::ValuesIn(folderBases()), [](const auto &info) {
+    return info.param == QDir::tempPath() ? "TemporaryFolder" : "Memory";
+});
 
 // The log as a list of its lines' numbers, and the removal the child makes
 // again and again: the middle line of whatever the log holds.
@@ -301,8 +302,9 @@ TEST_P(MealLogRemovalKilled, LeavesTheOldLogOrTheNewAndTheirBackup)
     EXPECT_GT(removals, 0) << "no removal finished before its kill in " << rounds << " rounds";
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, MealLogRemovalKilled, ::testing::ValuesIn(folderBases()),
-                         [](const auto &info) { return info.param == QDir::tempPath() ? "TemporaryFolder" : "Memory"; });
+INSTANTIATE_TEST_SUITE_P(Folders, MealLogRemovalKilled, ::testing::ValuesIn(folderBases()), [](const auto &info) {
+    return info.param == QDir::tempPath() ? "TemporaryFolder" : "Memory";
+});
 
 // A pick killed halfway leaves part of its line until the log is next
 // locked. The diary shows it as a partial line; a removal read from that
@@ -342,4 +344,4 @@ TEST(MealLogAfterAKilledPick, RemovalFindsTheLogChangedThenWorksOnTheWholeLog)
     EXPECT_EQ(fileBytes(MealLogRemoval::backupPath(path)), earlier);
 }
 
-} // namespace
+}  // namespace

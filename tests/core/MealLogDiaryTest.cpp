@@ -169,53 +169,54 @@ INSTANTIATE_TEST_SUITE_P(
                  .log = "2026/12/03,肉料理,ハンバーグ, 12.5 , 1.2 , 290 \r\n",
                  .written = Written::ShiftJis,
                  .shown = {"1: 2026/12/03|肉料理|ハンバーグ| 12.5 | 1.2 | 290  = 12.5 1.2 290",
-                  "2026-12-03 [1]: 12.5 1.2 290"}},
+                           "2026-12-03 [1]: 12.5 1.2 290"}},
         DiaryRow{.name = "same_day_adds_up",
                  .log = "2026/12/03,肉料理,ハンバーグ, 12.5 , 1.2 , 290 \r\n"
-                 "2026/12/03,魚介料理,さば, 0.5 ,-0.25 , 10 \r\n",
+                        "2026/12/03,魚介料理,さば, 0.5 ,-0.25 , 10 \r\n",
                  .written = Written::ShiftJis,
                  .shown = {"1: 2026/12/03|肉料理|ハンバーグ| 12.5 | 1.2 | 290  = 12.5 1.2 290",
-                  "2: 2026/12/03|魚介料理|さば| 0.5 |-0.25 | 10  = 0.5 -0.25 10",
-                  "2026-12-03 [1 2]: 13 0.95 300"}},
+                           "2: 2026/12/03|魚介料理|さば| 0.5 |-0.25 | 10  = 0.5 -0.25 10",
+                           "2026-12-03 [1 2]: 13 0.95 300"}},
         DiaryRow{.name = "several_dates_newest_first",
                  .log = "2026/12/01,a,b, 1 , 1 , 1 \r\n"
-                 "2026/12/03,a,c, 2 , 2 , 2 \r\n"
-                 "2026/11/30,a,d, 4 , 4 , 4 \r\n"
-                 "2026/12/01,a,e, 8 , 8 , 8 \r\n",
+                        "2026/12/03,a,c, 2 , 2 , 2 \r\n"
+                        "2026/11/30,a,d, 4 , 4 , 4 \r\n"
+                        "2026/12/01,a,e, 8 , 8 , 8 \r\n",
                  .written = Written::ShiftJis,
                  .shown = {"1: 2026/12/01|a|b| 1 | 1 | 1  = 1 1 1", "2: 2026/12/03|a|c| 2 | 2 | 2  = 2 2 2",
-                  "3: 2026/11/30|a|d| 4 | 4 | 4  = 4 4 4", "4: 2026/12/01|a|e| 8 | 8 | 8  = 8 8 8",
-                  "2026-12-03 [2]: 2 2 2", "2026-12-01 [1 4]: 9 9 9", "2026-11-30 [3]: 4 4 4"}},
-        DiaryRow{.name = "comma_in_the_name_stays_in_the_name",
-                 .log = "2026/12/03,洋食,ハム,チーズ,サンド, 20 , 2 , 350 \r\n",
-                 .written = Written::ShiftJis,
-                 .shown = {"1: 2026/12/03|洋食|ハム,チーズ,サンド| 20 | 2 | 350  = 20 2 350", "2026-12-03 [1]: 20 2 350"}},
+                           "3: 2026/11/30|a|d| 4 | 4 | 4  = 4 4 4", "4: 2026/12/01|a|e| 8 | 8 | 8  = 8 8 8",
+                           "2026-12-03 [2]: 2 2 2", "2026-12-01 [1 4]: 9 9 9", "2026-11-30 [3]: 4 4 4"}},
+        DiaryRow{
+            .name = "comma_in_the_name_stays_in_the_name",
+            .log = "2026/12/03,洋食,ハム,チーズ,サンド, 20 , 2 , 350 \r\n",
+            .written = Written::ShiftJis,
+            .shown = {"1: 2026/12/03|洋食|ハム,チーズ,サンド| 20 | 2 | 350  = 20 2 350", "2026-12-03 [1]: 20 2 350"}},
         DiaryRow{.name = "empty_items_count_zero",
                  .log = "2026/12/03,,,,,\r\n",
                  .written = Written::ShiftJis,
                  .shown = {"1: 2026/12/03||||| = 0 0 0", "2026-12-03 [1]: 0 0 0"}},
         DiaryRow{.name = "texts_count_zero_and_are_kept_as_written",
                  .log = "2026/12/03,a,b, 約10 ,\"1.5\", 1e2 \r\n"
-                 "2026/12/03,a,b,１２,1,000, 5\t\r\n",
+                        "2026/12/03,a,b,１２,1,000, 5\t\r\n",
                  .written = Written::ShiftJis,
                  .shown = {"1: 2026/12/03|a|b| 約10 |\"1.5\"| 1e2  = 0 0 100",
-                  "2: 2026/12/03|a|b,１２|1|000| 5\t = 1 0 5", "2026-12-03 [1 2]: 1 0 105"}},
+                           "2: 2026/12/03|a|b,１２|1|000| 5\t = 1 0 5", "2026-12-03 [1 2]: 1 0 105"}},
         DiaryRow{.name = "unreadable_lines_are_told_and_the_rest_shown",
                  .log = "2026/12/03,a,b, 1 , 2 , 3 \r\n"
-                 "きのう,a,b, 1 , 2 , 3 \r\n"
-                 "2026/12/03,a, 1 , 2 \r\n"
-                 "2026/12/03\r\n"
-                 "\r\n"
-                 "2026/12/03,<BAD>,b, 1 , 2 , 3 \r\n"
-                 "2026/12/03,x<LONE>,b, 1 , 2 , 3 \r\n"
-                 "2026/13/03,a,b, 1 , 2 , 3 \r\n"
-                 " 2026/12/03,a,b, 1 , 2 , 3 \r\n"
-                 "2026/12/04,肉,b, 4 , 5 , 6 \r\n",
+                        "きのう,a,b, 1 , 2 , 3 \r\n"
+                        "2026/12/03,a, 1 , 2 \r\n"
+                        "2026/12/03\r\n"
+                        "\r\n"
+                        "2026/12/03,<BAD>,b, 1 , 2 , 3 \r\n"
+                        "2026/12/03,x<LONE>,b, 1 , 2 , 3 \r\n"
+                        "2026/13/03,a,b, 1 , 2 , 3 \r\n"
+                        " 2026/12/03,a,b, 1 , 2 , 3 \r\n"
+                        "2026/12/04,肉,b, 4 , 5 , 6 \r\n",
                  .written = Written::ShiftJis,
                  .shown = {"1: 2026/12/03|a|b| 1 | 2 | 3  = 1 2 3", "10: 2026/12/04|肉|b| 4 | 5 | 6  = 4 5 6",
-                  "2026-12-04 [10]: 4 5 6", "2026-12-03 [1]: 1 2 3", "2: no date", "3: too few items",
-                  "4: too few items", "5: too few items", "6: undecodable", "7: undecodable", "8: no date",
-                  "9: no date"}},
+                           "2026-12-04 [10]: 4 5 6", "2026-12-03 [1]: 1 2 3", "2: no date", "3: too few items",
+                           "4: too few items", "5: too few items", "6: undecodable", "7: undecodable", "8: no date",
+                           "9: no date"}},
         DiaryRow{.name = "partial_last_line_waits",
                  .log = "2026/12/03,a,b, 1 , 2 , 3 \r\n2026/12/03,a,c, 1 ",
                  .written = Written::ShiftJis,
@@ -228,35 +229,35 @@ INSTANTIATE_TEST_SUITE_P(
                  .log = "2026/12/03,a,b, 1 , 2 , 3 \n2026/12/03,a,c, 1 , 2 , 3\n",
                  .written = Written::ShiftJis,
                  .shown = {"1: 2026/12/03|a|b| 1 | 2 | 3  = 1 2 3", "2: 2026/12/03|a|c| 1 | 2 | 3 = 1 2 3",
-                  "2026-12-03 [1 2]: 2 4 6"}},
+                           "2026-12-03 [1 2]: 2 4 6"}},
         DiaryRow{.name = "utf8_from_an_editor",
                  .log = "2026/12/03,肉料理,ハンバーグ, 12.5 , 1.2 , 290 \n2026/12/04,魚介料理,①～, 1 , 2 , 3 \n",
                  .written = Written::Utf8,
                  .shown = {"1: 2026/12/03|肉料理|ハンバーグ| 12.5 | 1.2 | 290  = 12.5 1.2 290",
-                  "2: 2026/12/04|魚介料理|①～| 1 | 2 | 3  = 1 2 3", "2026-12-04 [2]: 1 2 3",
-                  "2026-12-03 [1]: 12.5 1.2 290"}},
+                           "2: 2026/12/04|魚介料理|①～| 1 | 2 | 3  = 1 2 3", "2026-12-04 [2]: 1 2 3",
+                           "2026-12-03 [1]: 12.5 1.2 290"}},
         DiaryRow{.name = "utf8_with_a_byte_order_mark",
                  .log = "2026/12/03,肉料理,ハンバーグ, 12.5 , 1.2 , 290 \r\n2026/12/03,a,<BAD>, 1 , 2 , 3 \r\n",
                  .written = Written::Utf8WithMark,
                  .shown = {"1: 2026/12/03|肉料理|ハンバーグ| 12.5 | 1.2 | 290  = 12.5 1.2 290",
-                  "2026-12-03 [1]: 12.5 1.2 290", "2: undecodable"}},
+                           "2026-12-03 [1]: 12.5 1.2 290", "2: undecodable"}},
         DiaryRow{.name = "byte_order_mark_alone_is_no_line", .log = "", .written = Written::Utf8WithMark, .shown = {}},
         DiaryRow{.name = "date_forms",
                  .log = "2026-12-03,a,b, 1 , 0 , 0 \r\n"
-                 "2026/1/5,a,b, 2 , 0 , 0 \r\n"
-                 "2026/01/05,a,b, 4 , 0 , 0 \r\n"
-                 "2026/1/05,a,b, 8 , 0 , 0 \r\n",
+                        "2026/1/5,a,b, 2 , 0 , 0 \r\n"
+                        "2026/01/05,a,b, 4 , 0 , 0 \r\n"
+                        "2026/1/05,a,b, 8 , 0 , 0 \r\n",
                  .written = Written::ShiftJis,
                  .shown = {"1: 2026-12-03|a|b| 1 | 0 | 0  = 1 0 0", "2: 2026/1/5|a|b| 2 | 0 | 0  = 2 0 0",
-                  "3: 2026/01/05|a|b| 4 | 0 | 0  = 4 0 0", "4: 2026/1/05|a|b| 8 | 0 | 0  = 8 0 0",
-                  "2026-12-03 [1]: 1 0 0", "2026-01-05 [2 3 4]: 14 0 0"}}),
+                           "3: 2026/01/05|a|b| 4 | 0 | 0  = 4 0 0", "4: 2026/1/05|a|b| 8 | 0 | 0  = 8 0 0",
+                           "2026-12-03 [1]: 1 0 0", "2026-01-05 [2 3 4]: 14 0 0"}}),
     [](const ::testing::TestParamInfo<DiaryRow> &info) { return std::string(info.param.name); });
 
 TEST(MealLogDiary, DayOfFindsTheDateOrNothing)
 {
     MealLogDiary diary(Japanese);
-    ASSERT_TRUE(diary.append(logBytes("2026/12/01,a,b, 1 , 1 , 1 \r\n2026/12/03,a,c, 2 , 2 , 2 \r\n",
-                                      Written::ShiftJis)));
+    ASSERT_TRUE(
+        diary.append(logBytes("2026/12/01,a,b, 1 , 1 , 1 \r\n2026/12/03,a,c, 2 , 2 , 2 \r\n", Written::ShiftJis)));
     const DiaryDay *day = diary.dayOf(QDate(2026, 12, 3));
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->entryCount(), 1);
@@ -327,4 +328,4 @@ TEST(MealLogDiary, ClearForgetsEverything)
     EXPECT_EQ(diary.entries()[0].offset, 0);
 }
 
-} // namespace
+}  // namespace

@@ -168,7 +168,8 @@ TEST_F(MealLogHeldOrDisplaced, RemovalWhileAnotherProgramKeepsTheLockFails)
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("ほかのプログラムが使用中"))) << outcome.message.toStdString();
     holder.letGo();
     EXPECT_EQ(fileBytesOrMissing(folder.mealLogPath()), earlier);
-    EXPECT_EQ(filesIn(folder.path()), (QStringList{QStringLiteral("syokujikiroku.csv"), QStringLiteral("syokutou.csv")}));
+    EXPECT_EQ(filesIn(folder.path()),
+              (QStringList{QStringLiteral("syokujikiroku.csv"), QStringLiteral("syokutou.csv")}));
 }
 
 // The log read, then a folder put in its place: the removal fails and
@@ -182,8 +183,9 @@ TEST_F(MealLogHeldOrDisplaced, RemovalWithAFolderInTheLogsPlaceFails)
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("同じ名前のフォルダがある"))) << outcome.message.toStdString();
     EXPECT_TRUE(QFileInfo(folder.mealLogPath()).isDir());
     EXPECT_TRUE(QDir(folder.mealLogPath()).isEmpty());
-    EXPECT_EQ(filesIn(folder.path()), (QStringList{QStringLiteral("moved.csv"), QStringLiteral("syokujikiroku.csv"),
-                                                    QStringLiteral("syokutou.csv")}));
+    EXPECT_EQ(filesIn(folder.path()),
+              (QStringList{QStringLiteral("moved.csv"), QStringLiteral("syokujikiroku.csv"),
+                           QStringLiteral("syokutou.csv")}));
 }
 
-} // namespace
+}  // namespace

@@ -195,8 +195,8 @@ TEST_F(Following, UnreadableLogKeepsTheDiaryAndSaysWhy)
 {
     write(line("さば"));
     ASSERT_EQ(follower.refresh(), Change::Reread);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                             | QFile::ExeOther);
+    QFile::setPermissions(folder.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(path(), QFile::WriteOwner);
     const auto outcome = runUnprivileged([&] {
         const Change change = follower.refresh();
@@ -209,4 +209,4 @@ TEST_F(Following, UnreadableLogKeepsTheDiaryAndSaysWhy)
     EXPECT_EQ(FileError(*outcome), FileError::PermissionDenied);
 }
 
-} // namespace
+}  // namespace

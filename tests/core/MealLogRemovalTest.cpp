@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                    .after = QByteArray("2026/12/03,a,c,,,\n")},
         RemovalRow{.name = "first_line_after_a_byte_order_mark",
                    .removed = "さば",
-                   .before = Mark
-                       + QStringLiteral("2026/12/03,肉料理,さば, 1 , 2 , 3 \r\n2026/12/03,肉料理,ぶり,,,\r\n").toUtf8(),
+                   .before = Mark +
+                       QStringLiteral("2026/12/03,肉料理,さば, 1 , 2 , 3 \r\n2026/12/03,肉料理,ぶり,,,\r\n").toUtf8(),
                    .after = Mark + QStringLiteral("2026/12/03,肉料理,ぶり,,,\r\n").toUtf8()}),
     [](const ::testing::TestParamInfo<RemovalRow> &info) { return std::string(info.param.name); });
 
@@ -212,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       edited.replace(0, 10, "2026/11/30");
                       writeFile(path, edited);
                   }},
-        ChangeRow{"cut_short",
-                  [](const QString &path, const QByteArray &read) { writeFile(path, read.chopped(1)); }},
+        ChangeRow{"cut_short", [](const QString &path, const QByteArray &read) { writeFile(path, read.chopped(1)); }},
         ChangeRow{"emptied", [](const QString &path, const QByteArray &) { writeFile(path, {}); }},
         ChangeRow{"gone", [](const QString &path, const QByteArray &) { ASSERT_TRUE(QFile::remove(path)); }}),
     [](const ::testing::TestParamInfo<ChangeRow> &info) { return std::string(info.param.name); });
@@ -223,8 +222,7 @@ TEST_F(Removal, EntryOfAnotherReadingIsRefused)
     read(Saba + Buri);
     DiaryEntry shifted = entryNamed("ぶり");
     shifted.offset += 1;
-    const MealLogRemoval::Outcome outcome =
-        MealLogRemoval::removeEntry(path(), shifted, follower.diary().content());
+    const MealLogRemoval::Outcome outcome = MealLogRemoval::removeEntry(path(), shifted, follower.diary().content());
     EXPECT_EQ(outcome.result, Result::LogChanged);
     DiaryEntry beyond = entryNamed("ぶり");
     beyond.length += 1;
@@ -272,45 +270,43 @@ TEST_P(FailingStep, LeavesTheLogAsItWas)
     EXPECT_GT(asked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, FailingStep,
-    ::testing::Values(
-        FaultRow{.target = ReplacementTarget::File,
-                 .step = ReplacementStep::ReadFile,
-                 .error = FileError::PermissionDenied,
-                 .told = "を読めませんでした"},
-        FaultRow{.target = ReplacementTarget::Backup,
-                 .step = ReplacementStep::CreateTemporary,
-                 .error = FileError::PermissionDenied,
-                 .told = "syokujikiroku.csv.bak.tmp を作れませんでした"},
-        FaultRow{.target = ReplacementTarget::Backup,
-                 .step = ReplacementStep::WriteTemporary,
-                 .error = FileError::DiskFull,
-                 .told = "ディスクの空きが足りません"},
-        FaultRow{.target = ReplacementTarget::Backup,
-                 .step = ReplacementStep::FlushTemporary,
-                 .error = FileError::AccessError,
-                 .told = "ディスクに書き出せませんでした"},
-        FaultRow{.target = ReplacementTarget::Backup,
-                 .step = ReplacementStep::Rename,
-                 .error = FileError::PermissionDenied,
-                 .told = "syokujikiroku.csv.bak に置き換えられませんでした"},
-        FaultRow{.target = ReplacementTarget::File,
-                 .step = ReplacementStep::CreateTemporary,
-                 .error = FileError::NotFound,
-                 .told = "syokujikiroku.csv.tmp を作れませんでした"},
-        FaultRow{.target = ReplacementTarget::File,
-                 .step = ReplacementStep::WriteTemporary,
-                 .error = FileError::DiskFull,
-                 .told = "に書き込めませんでした"},
-        FaultRow{.target = ReplacementTarget::File,
-                 .step = ReplacementStep::FlushTemporary,
-                 .error = FileError::AccessError,
-                 .told = "ディスクに書き出せませんでした"},
-        FaultRow{.target = ReplacementTarget::File,
-                 .step = ReplacementStep::Rename,
-                 .error = FileError::PermissionDenied,
-                 .told = "ほかのプログラムが使用中"}));
+INSTANTIATE_TEST_SUITE_P(Steps, FailingStep,
+                         ::testing::Values(FaultRow{.target = ReplacementTarget::File,
+                                                    .step = ReplacementStep::ReadFile,
+                                                    .error = FileError::PermissionDenied,
+                                                    .told = "を読めませんでした"},
+                                           FaultRow{.target = ReplacementTarget::Backup,
+                                                    .step = ReplacementStep::CreateTemporary,
+                                                    .error = FileError::PermissionDenied,
+                                                    .told = "syokujikiroku.csv.bak.tmp を作れませんでした"},
+                                           FaultRow{.target = ReplacementTarget::Backup,
+                                                    .step = ReplacementStep::WriteTemporary,
+                                                    .error = FileError::DiskFull,
+                                                    .told = "ディスクの空きが足りません"},
+                                           FaultRow{.target = ReplacementTarget::Backup,
+                                                    .step = ReplacementStep::FlushTemporary,
+                                                    .error = FileError::AccessError,
+                                                    .told = "ディスクに書き出せませんでした"},
+                                           FaultRow{.target = ReplacementTarget::Backup,
+                                                    .step = ReplacementStep::Rename,
+                                                    .error = FileError::PermissionDenied,
+                                                    .told = "syokujikiroku.csv.bak に置き換えられませんでした"},
+                                           FaultRow{.target = ReplacementTarget::File,
+                                                    .step = ReplacementStep::CreateTemporary,
+                                                    .error = FileError::NotFound,
+                                                    .told = "syokujikiroku.csv.tmp を作れませんでした"},
+                                           FaultRow{.target = ReplacementTarget::File,
+                                                    .step = ReplacementStep::WriteTemporary,
+                                                    .error = FileError::DiskFull,
+                                                    .told = "に書き込めませんでした"},
+                                           FaultRow{.target = ReplacementTarget::File,
+                                                    .step = ReplacementStep::FlushTemporary,
+                                                    .error = FileError::AccessError,
+                                                    .told = "ディスクに書き出せませんでした"},
+                                           FaultRow{.target = ReplacementTarget::File,
+                                                    .step = ReplacementStep::Rename,
+                                                    .error = FileError::PermissionDenied,
+                                                    .told = "ほかのプログラムが使用中"}));
 
 // The same, with the system refusing rather than a test.
 TEST_F(Removal, FolderWhereTheTemporaryFileGoesFailsCleanly)
@@ -349,8 +345,8 @@ TEST_F(Removal, ReadOnlyFolderFailsCleanly)
 {
     const QByteArray original = Saba + Buri;
     read(original);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                             | QFile::ExeOther);
+    QFile::setPermissions(folder.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
     const auto result = runUnprivileged([&] {
         const MealLogRemoval::Outcome outcome = remove("さば");
@@ -394,4 +390,4 @@ TEST_F(Removal, AppendDuringTheRemovalIsKept)
     }
 }
 
-} // namespace
+}  // namespace

@@ -35,7 +35,8 @@ TEST_F(MealLog, NewLinesGoAfterTheLinesOfEarlierRuns)
 TEST_F(MealLog, CharacterWithoutShiftJisCodeWritesNothingAndFails)
 {
     writeMealLog(earlierLines);
-    folder.writeFoodTable(QByteArray("\xEF\xBB\xBF") + QStringLiteral("洋食,クレープ・シュゼット😀,30,0.2,350\r\n").toUtf8());
+    folder.writeFoodTable(QByteArray("\xEF\xBB\xBF") +
+                          QStringLiteral("洋食,クレープ・シュゼット😀,30,0.2,350\r\n").toUtf8());
     tally.LoadFoodTable();
     const auto failure = failureOf([&] { tally.SelectDish(QStringLiteral("クレープ")); });
     ASSERT_TRUE(failure.has_value());
@@ -70,4 +71,4 @@ TEST_F(MealLog, AppendMealLogWritesTheRowItIsGivenAndChecksTheSlot)
     EXPECT_EQ(folder.mealLogBytes(), shiftJis(QStringLiteral("2026/12/03,魚介料理,さば, 1 , 2 , 3 \r\n")));
 }
 
-} // namespace
+}  // namespace

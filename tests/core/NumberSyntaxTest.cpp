@@ -28,17 +28,15 @@ TEST_P(NumberSyntaxTable, ReadsOnlyPlainDecimalNumbers)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, NumberSyntaxTable,
-    ::testing::Values(NumberRow{"12.5", 12.5}, NumberRow{"300", 300.0}, NumberRow{"-3", -3.0},
-                      NumberRow{"+4", 4.0}, NumberRow{"0.05", 0.05}, NumberRow{"1e3", 1000.0},
-                      NumberRow{"2.5E-1", 0.25}, NumberRow{"7E+2", 700.0}, NumberRow{" 7\t", 7.0},
-                      NumberRow{"", std::nullopt}, NumberRow{"   ", std::nullopt}, NumberRow{".", std::nullopt},
-                      NumberRow{"12.", std::nullopt}, NumberRow{".5", std::nullopt},
-                      NumberRow{"1,000", std::nullopt}, NumberRow{"1e", std::nullopt},
-                      NumberRow{"0x10", std::nullopt}, NumberRow{"- 1", std::nullopt},
-                      NumberRow{"12.5g", std::nullopt}, NumberRow{"１２", std::nullopt},
-                      NumberRow{"abc", std::nullopt}, NumberRow{"1e999", std::nullopt},
-                      NumberRow{"inf", std::nullopt}, NumberRow{"nan", std::nullopt},
-                      NumberRow{"-0", -0.0}, NumberRow{"999999999999999", 999999999999999.0},
+    ::testing::Values(NumberRow{"12.5", 12.5}, NumberRow{"300", 300.0}, NumberRow{"-3", -3.0}, NumberRow{"+4", 4.0},
+                      NumberRow{"0.05", 0.05}, NumberRow{"1e3", 1000.0}, NumberRow{"2.5E-1", 0.25},
+                      NumberRow{"7E+2", 700.0}, NumberRow{" 7\t", 7.0}, NumberRow{"", std::nullopt},
+                      NumberRow{"   ", std::nullopt}, NumberRow{".", std::nullopt}, NumberRow{"12.", std::nullopt},
+                      NumberRow{".5", std::nullopt}, NumberRow{"1,000", std::nullopt}, NumberRow{"1e", std::nullopt},
+                      NumberRow{"0x10", std::nullopt}, NumberRow{"- 1", std::nullopt}, NumberRow{"12.5g", std::nullopt},
+                      NumberRow{"１２", std::nullopt}, NumberRow{"abc", std::nullopt}, NumberRow{"1e999", std::nullopt},
+                      NumberRow{"inf", std::nullopt}, NumberRow{"nan", std::nullopt}, NumberRow{"-0", -0.0},
+                      NumberRow{"999999999999999", 999999999999999.0},
                       NumberRow{"0.30000000000000004", 0.30000000000000004},
                       NumberRow{"12345678901234567890", 12345678901234567890.0},
                       NumberRow{"1.7976931348623157e308", 1.7976931348623157e308}));
@@ -67,4 +65,4 @@ TEST(NumberSyntax, EveryDecimalReadsAsTheCorrectlyRoundedDouble)
     }
 }
 
-} // namespace
+}  // namespace

@@ -6,7 +6,8 @@ namespace {
 
 using ReadFoodTable = TallyTest;
 
-const QStringList Records{QStringLiteral("肉料理,ハンバーグ,12.5,1.2,290"), QStringLiteral("自家製,おにぎり（鮭）,39.5,1.1,180")};
+const QStringList Records{QStringLiteral("肉料理,ハンバーグ,12.5,1.2,290"),
+                          QStringLiteral("自家製,おにぎり（鮭）,39.5,1.1,180")};
 
 // The same rows, counts and cursor as LoadFoodTable gives, without Form4.
 TEST_F(ReadFoodTable, ReadsAsLoadFoodTableDoesButShowsNothing)
@@ -99,4 +100,4 @@ TEST_F(ReadFoodTable, ListenersMayChangeTheListWhileCalled)
     EXPECT_EQ(heard, (QStringList{QStringLiteral("self"), QStringLiteral("added")}));
 }
 
-}
+}  // namespace

@@ -23,14 +23,16 @@ TEST_F(SelectDish, CountsEveryRowStartingWithTheNameInSlotOrder)
     window.onAddItem = [&] { logLinesAtListLine << int(folder.mealLogLines().size()); };
     tally.SelectDish(QStringLiteral("カレー"));
 
-    EXPECT_EQ(listCalls(), (QStringList{QStringLiteral("List1: 肉料理   カレー   10g   1g   300Kcal"),
-                                        QStringLiteral("List1: 肉料理   カレーライス   30g   3.5g   700Kcal"),
-                                        QStringLiteral("List1: 肉料理   カレー   5g   0.5g   50Kcal")}));
+    EXPECT_EQ(listCalls(),
+              (QStringList{QStringLiteral("List1: 肉料理   カレー   10g   1g   300Kcal"),
+                           QStringLiteral("List1: 肉料理   カレーライス   30g   3.5g   700Kcal"),
+                           QStringLiteral("List1: 肉料理   カレー   5g   0.5g   50Kcal")}));
     // Each row's list line comes before its log line.
     EXPECT_EQ(logLinesAtListLine, (QList<int>{0, 1, 2}));
-    EXPECT_EQ(folder.mealLogLines(), (QStringList{QStringLiteral("2026/12/03,肉料理,カレー, 10 , 1 , 300 "),
-                                                  QStringLiteral("2026/12/03,肉料理,カレーライス, 30 , 3.5 , 700 "),
-                                                  QStringLiteral("2026/12/03,肉料理,カレー, 5 , 0.5 , 50 ")}));
+    EXPECT_EQ(folder.mealLogLines(),
+              (QStringList{QStringLiteral("2026/12/03,肉料理,カレー, 10 , 1 , 300 "),
+                           QStringLiteral("2026/12/03,肉料理,カレーライス, 30 , 3.5 , 700 "),
+                           QStringLiteral("2026/12/03,肉料理,カレー, 5 , 0.5 , 50 ")}));
     EXPECT_EQ(tally.TotalSugar(), FieldValue(45.0));
     EXPECT_DOUBLE_EQ(tally.TotalSalt(), 5.0);
     EXPECT_EQ(tally.TotalKcal(), FieldValue(1050.0));
@@ -77,13 +79,15 @@ TEST_F(SelectDish, EmptySugarOnAnEmptyTotalMakesTheNumberZero)
 
 TEST_F(SelectDish, NumbersWrittenAsTextsAddUpAsNumbers)
 {
-    loadFoodTable({QStringLiteral("主食,ご飯,\"55.2\",\"0.1\",\"252\""), QStringLiteral("主食,ご飯大盛,\"80\",\"0.2\",\"370\"")});
+    loadFoodTable(
+        {QStringLiteral("主食,ご飯,\"55.2\",\"0.1\",\"252\""), QStringLiteral("主食,ご飯大盛,\"80\",\"0.2\",\"370\"")});
     tally.SelectDish(QStringLiteral("ご飯"));
     EXPECT_TRUE(tally.TotalSugar().isNumber());
     EXPECT_EQ(tally.TotalKcal(), FieldValue(622.0));
     tally.ShowTotals();
-    EXPECT_EQ(listCalls().mid(2), (QStringList{QStringLiteral("List2: 135.2"), QStringLiteral("List3: 0.3"),
-                                               QStringLiteral("List4: 622")}));
+    EXPECT_EQ(
+        listCalls().mid(2),
+        (QStringList{QStringLiteral("List2: 135.2"), QStringLiteral("List3: 0.3"), QStringLiteral("List4: 622")}));
 }
 
 TEST_F(SelectDish, FirstTextRowKeepsItsKindUntilASecondRowArrives)
@@ -133,8 +137,8 @@ TEST_F(SelectDish, SaltAddsToPointThree)
     loadFoodTable({QStringLiteral("a,味噌汁,1,0.1,30"), QStringLiteral("a,味噌汁,1,0.2,30")});
     tally.SelectDish(QStringLiteral("味噌汁"));
     tally.ShowTotals();
-    EXPECT_EQ(listCalls().mid(2), (QStringList{QStringLiteral("List2: 2"), QStringLiteral("List3: 0.3"),
-                                               QStringLiteral("List4: 60")}));
+    EXPECT_EQ(listCalls().mid(2),
+              (QStringList{QStringLiteral("List2: 2"), QStringLiteral("List3: 0.3"), QStringLiteral("List4: 60")}));
 }
 
 TEST_F(SelectDish, TotalsGrowAcrossClicksAndReloads)
@@ -171,8 +175,9 @@ TEST_F(SelectDish, EachLogLineTakesTheDateAfresh)
     loadFoodTable({QStringLiteral("a,蕎麦,1,2,3"), QStringLiteral("a,蕎麦湯,0,0,0")});
     folder.environment().setDaysPerReading(1);
     tally.SelectDish(QStringLiteral("蕎麦"));
-    EXPECT_EQ(folder.mealLogLines(), (QStringList{QStringLiteral("2026/12/03,a,蕎麦, 1 , 2 , 3 "),
-                                                  QStringLiteral("2026/12/04,a,蕎麦湯, 0 , 0 , 0 ")}));
+    EXPECT_EQ(folder.mealLogLines(),
+              (QStringList{QStringLiteral("2026/12/03,a,蕎麦, 1 , 2 , 3 "),
+                           QStringLiteral("2026/12/04,a,蕎麦湯, 0 , 0 , 0 ")}));
 }
 
-} // namespace
+}  // namespace

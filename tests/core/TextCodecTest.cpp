@@ -23,21 +23,23 @@ TEST_P(ShiftJisMapping, IsCodePage932BothWays)
     EXPECT_EQ(TextCodec::encodeShiftJis(text), std::optional<QByteArray>(row.bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, ShiftJisMapping,
-    ::testing::Values(MappingRow{QByteArray("\x81\x60"), "～"},      // U+FF5E, not the wave dash
-                      MappingRow{QByteArray("\x87\x40"), "①"},      // NEC extension
-                      MappingRow{QByteArray("\x81\x7C"), "－"},      // U+FF0D, not the minus sign
-                      MappingRow{QByteArray("\x81\x5F"), "＼"},      // U+FF3C
-                      MappingRow{QByteArray("\x5C"), "\\"},          // a backslash, not the yen sign
-                      MappingRow{QByteArray("\x7E"), "~"},
-                      MappingRow{QByteArray("\x82\xA0\x83\x41\xB1"), "あアｱ"},
-                      MappingRow{QByteArray("\x8B\x8D\x93\xFB"), "牛乳"},
-                      MappingRow{QByteArray("\xFA\x40"), "ⅰ"},    // IBM extension
-                      // ASCII control codes are themselves, not IBM's spelling of them.
-                      MappingRow{QByteArray("\x1A"), "\x1A"},
-                      MappingRow{QByteArray("\x1C"), "\x1C"},
-                      MappingRow{QByteArray("a\x7F" "b"), "a\x7F" "b"}));
+INSTANTIATE_TEST_SUITE_P(Characters, ShiftJisMapping,
+                         ::testing::Values(MappingRow{QByteArray("\x81\x60"), "～"},  // U+FF5E, not the wave dash
+                                           MappingRow{QByteArray("\x87\x40"), "①"},   // NEC extension
+                                           MappingRow{QByteArray("\x81\x7C"), "－"},  // U+FF0D, not the minus sign
+                                           MappingRow{QByteArray("\x81\x5F"), "＼"},  // U+FF3C
+                                           MappingRow{QByteArray("\x5C"), "\\"},      // a backslash, not the yen sign
+                                           MappingRow{QByteArray("\x7E"), "~"},
+                                           MappingRow{QByteArray("\x82\xA0\x83\x41\xB1"), "あアｱ"},
+                                           MappingRow{QByteArray("\x8B\x8D\x93\xFB"), "牛乳"},
+                                           MappingRow{QByteArray("\xFA\x40"), "ⅰ"},  // IBM extension
+                                           // ASCII control codes are themselves, not IBM's spelling of them.
+                                           MappingRow{QByteArray("\x1A"), "\x1A"},
+                                           MappingRow{QByteArray("\x1C"), "\x1C"},
+                                           MappingRow{QByteArray("a\x7F"
+                                                                 "b"),
+                                                      "a\x7F"
+                                                      "b"}));
 
 // Every ASCII byte reads as its own character and writes back as itself.
 TEST(TextCodec, AsciiIsAsciiBothWays)
@@ -75,20 +77,22 @@ TEST_P(DamagedShiftJis, ReadsAsReplacementCharactersThatCannotBeWritten)
 INSTANTIATE_TEST_SUITE_P(
     Bytes, DamagedShiftJis,
     ::testing::Values(DamagedRow{QByteArray("\x80"), "\uFFFD"},
-                      DamagedRow{QByteArray("a\xA0" "b"), "a\uFFFD" "b"},
+                      DamagedRow{QByteArray("a\xA0"
+                                            "b"),
+                                 "a\uFFFD"
+                                 "b"},
                       DamagedRow{QByteArray("\xFD\xFE\xFF"), "\uFFFD\uFFFD\uFFFD"},
-                      DamagedRow{QByteArray("\x82\xA0\x81"), "あ\uFFFD"},        // a lead byte at the end
-                      DamagedRow{QByteArray("\x81 1"), "\uFFFD 1"},              // a lead byte before ASCII
+                      DamagedRow{QByteArray("\x82\xA0\x81"), "あ\uFFFD"},  // a lead byte at the end
+                      DamagedRow{QByteArray("\x81 1"), "\uFFFD 1"},        // a lead byte before ASCII
                       DamagedRow{QByteArray("\x81\x7F"), "\uFFFD\x7F"},
                       DamagedRow{QByteArray("\x81\x00\x81\x40"), "\uFFFD\x00　"},
-                      DamagedRow{QByteArray("\x85\x40,x"), "\uFFFD,x"}));       // a pair with no character
+                      DamagedRow{QByteArray("\x85\x40,x"), "\uFFFD,x"}));  // a pair with no character
 
 // The diary reads a line only when all of it is Shift-JIS, with the same
 // ASCII control codes as the food table.
 TEST(TextCodec, ExactDecodingRefusesDamagedBytesAndKeepsAsciiControls)
 {
-    EXPECT_EQ(TextCodec::decodeShiftJisExactly(QByteArray("\x82\xA0\x1A\x1C\x7F")),
-              QStringLiteral("あ\x1A\x1C\x7F"));
+    EXPECT_EQ(TextCodec::decodeShiftJisExactly(QByteArray("\x82\xA0\x1A\x1C\x7F")), QStringLiteral("あ\x1A\x1C\x7F"));
     EXPECT_EQ(TextCodec::decodeShiftJisExactly(QByteArray("\x85\x40,x")), std::nullopt);
     EXPECT_EQ(TextCodec::decodeShiftJisExactly(QByteArray("\x82\xA0\x81")), std::nullopt);
 }
@@ -98,7 +102,8 @@ TEST(TextCodec, ExactDecodingRefusesDamagedBytesAndKeepsAsciiControls)
 TEST(TextCodec, JisSpellingsAreWrittenAsTheirCodePage932LookAlikes)
 {
     EXPECT_EQ(TextCodec::encodeShiftJis(QStringLiteral("1〜2−‖—¢£¬")),
-              std::optional<QByteArray>(QByteArray("1\x81\x60" "2\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA")));
+              std::optional<QByteArray>(QByteArray("1\x81\x60"
+                                                   "2\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA")));
 }
 
 TEST(TextCodec, CharactersWithoutShiftJisCodeAreReportedNotReplaced)
@@ -127,15 +132,16 @@ TEST_P(FoodTableDecoding, ReadsUtf8WhenItIsUtf8AndShiftJisOtherwise)
     EXPECT_EQ(TextCodec::decodeFoodTable(row.bytes), QString::fromUtf8(row.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Encodings, FoodTableDecoding,
-    ::testing::Values(DecodeRow{QByteArray("\x8B\x8D\x93\xFB,1\r\n"), "牛乳,1\r\n"},
-                      DecodeRow{QByteArray("\xE7\x89\x9B\xE4\xB9\xB3,1\r\n"), "牛乳,1\r\n"},
-                      DecodeRow{QByteArray("\xEF\xBB\xBF\xE7\x89\x9B\xE4\xB9\xB3,1\r\n"), "牛乳,1\r\n"},
-                      DecodeRow{QByteArray("\xEF\xBB\xBF" "a,1"), "a,1"},
-                      DecodeRow{QByteArray("a\\b,~1"), "a\\b,~1"},
-                      DecodeRow{QByteArray(), ""},
-                      // ASCII up to one Shift-JIS pair at the very end.
-                      DecodeRow{QByteArray("abc,\x82\xA0"), "abc,あ"}));
+INSTANTIATE_TEST_SUITE_P(Encodings, FoodTableDecoding,
+                         ::testing::Values(DecodeRow{QByteArray("\x8B\x8D\x93\xFB,1\r\n"), "牛乳,1\r\n"},
+                                           DecodeRow{QByteArray("\xE7\x89\x9B\xE4\xB9\xB3,1\r\n"), "牛乳,1\r\n"},
+                                           DecodeRow{QByteArray("\xEF\xBB\xBF\xE7\x89\x9B\xE4\xB9\xB3,1\r\n"),
+                                                     "牛乳,1\r\n"},
+                                           DecodeRow{QByteArray("\xEF\xBB\xBF"
+                                                                "a,1"),
+                                                     "a,1"},
+                                           DecodeRow{QByteArray("a\\b,~1"), "a\\b,~1"}, DecodeRow{QByteArray(), ""},
+                                           // ASCII up to one Shift-JIS pair at the very end.
+                                           DecodeRow{QByteArray("abc,\x82\xA0"), "abc,あ"}));
 
-} // namespace
+}  // namespace

@@ -22,8 +22,7 @@ QString fromShiftJis(const QByteArray &bytes);
 // The committed data/syokutou.csv, decoded, one text per CR LF line.
 QStringList shippedTableLines();
 
-struct ToolRun
-{
+struct ToolRun {
     int exitCode = -1;
     QString output;
     QString errors;

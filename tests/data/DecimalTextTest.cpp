@@ -1,5 +1,5 @@
-#include "DataTestSupport.h"
 #include "DecimalText.h"
+#include "DataTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,44 +9,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ParseCase
-{
+struct ParseCase {
     const char16_t *text;
     int scale;
     std::optional<qint64> value;
 };
 
-class DecimalParse : public ::testing::TestWithParam<ParseCase> {};
+class DecimalParse : public ::testing::TestWithParam<ParseCase>
+{
+};
 
 TEST_P(DecimalParse, ReadsPlainDecimalsOnly)
 {
     const ParseCase &c = GetParam();
-    EXPECT_EQ(DecimalText::parse(QString::fromUtf16(c.text), c.scale), c.value) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(DecimalText::parse(QString::fromUtf16(c.text), c.scale), c.value)
+        << QString::fromUtf16(c.text).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecimalParse, ::testing::Values(
-    ParseCase{u"37.1", 2, 3710},
-    ParseCase{u"150", 3, 150000},
-    ParseCase{u"0.125", 3, 125},
-    ParseCase{u"99.1", 1, 991},
-    ParseCase{u"0", 2, 0},
-    ParseCase{u"1.25", 1, std::nullopt},  // more digits than the scale keeps
-    ParseCase{u"-1", 2, std::nullopt},
-    ParseCase{u"14.0†", 2, std::nullopt}, // a marked figure of the tables
-    ParseCase{u"1.", 2, std::nullopt},
-    ParseCase{u".5", 2, std::nullopt},
-    ParseCase{u"1,5", 2, std::nullopt},
-    ParseCase{u"1e3", 2, std::nullopt},
-    ParseCase{u"", 2, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalParse,
+                         ::testing::Values(ParseCase{u"37.1", 2, 3710}, ParseCase{u"150", 3, 150000},
+                                           ParseCase{u"0.125", 3, 125}, ParseCase{u"99.1", 1, 991},
+                                           ParseCase{u"0", 2, 0},
+                                           ParseCase{u"1.25", 1, std::nullopt},  // more digits than the scale keeps
+                                           ParseCase{u"-1", 2, std::nullopt},
+                                           ParseCase{u"14.0†", 2, std::nullopt},  // a marked figure of the tables
+                                           ParseCase{u"1.", 2, std::nullopt}, ParseCase{u".5", 2, std::nullopt},
+                                           ParseCase{u"1,5", 2, std::nullopt}, ParseCase{u"1e3", 2, std::nullopt},
+                                           ParseCase{u"", 2, std::nullopt}));
 
-struct FormatCase
-{
+struct FormatCase {
     qint64 value;
     int scale;
     const char16_t *text;
 };
 
-class DecimalFormat : public ::testing::TestWithParam<FormatCase> {};
+class DecimalFormat : public ::testing::TestWithParam<FormatCase>
+{
+};
 
 TEST_P(DecimalFormat, WritesTheShortestForm)
 {
@@ -54,14 +53,11 @@ TEST_P(DecimalFormat, WritesTheShortestForm)
     EXPECT_EQ(DecimalText::format(c.value, c.scale), QString::fromUtf16(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecimalFormat, ::testing::Values(
-    FormatCase{120, 1, u"12"},
-    FormatCase{123, 1, u"12.3"},
-    FormatCase{3, 1, u"0.3"},
-    FormatCase{0, 1, u"0"},
-    FormatCase{1050, 2, u"10.5"},
-    FormatCase{234, 0, u"234"},
-    FormatCase{-5, 1, u"-0.5"}));
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalFormat,
+                         ::testing::Values(FormatCase{120, 1, u"12"}, FormatCase{123, 1, u"12.3"},
+                                           FormatCase{3, 1, u"0.3"}, FormatCase{0, 1, u"0"},
+                                           FormatCase{1050, 2, u"10.5"}, FormatCase{234, 0, u"234"},
+                                           FormatCase{-5, 1, u"-0.5"}));
 
 TEST(DecimalRound, HalvesGoAwayFromZero)
 {
@@ -80,4 +76,4 @@ TEST(DecimalSum, TenthsAddWithoutBinaryError)
     EXPECT_EQ(DecimalText::format(sum, 1), u"0.3"_s);
 }
 
-} // namespace
+}  // namespace

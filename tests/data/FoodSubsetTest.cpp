@@ -59,4 +59,4 @@ TEST(FoodSubset, SubsetAndReadmeNameTheSource)
     EXPECT_TRUE(readme.contains(u"CC BY 4.0"_s));
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,8 @@ TEST(FoodTableTool, RebuildsTheCommittedTableByteForByte)
 {
     QTemporaryDir out;
     const QString built = out.filePath(u"syokutou.csv"_s);
-    const ToolRun run = runTool({u"build"_s, u"--foods"_s, sourcePath(u"data/foods.tsv"_s),
-                                 u"--recipes"_s, sourcePath(u"data/recipes"_s), u"--out"_s, built});
+    const ToolRun run = runTool({u"build"_s, u"--foods"_s, sourcePath(u"data/foods.tsv"_s), u"--recipes"_s,
+                                 sourcePath(u"data/recipes"_s), u"--out"_s, built});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.errors, QString()) << "every recipe file is expected to be there";
     EXPECT_EQ(readBytes(built), readBytes(sourcePath(u"data/syokutou.csv"_s)))
@@ -25,8 +25,8 @@ TEST(FoodTableTool, RebuildsTheCommittedTableByteForByte)
 
 TEST(FoodTableTool, CheckFindsEveryFoodOfTheRecipesInTheSubset)
 {
-    const ToolRun run = runTool({u"check"_s, u"--foods"_s, sourcePath(u"data/foods.tsv"_s),
-                                 u"--recipes"_s, sourcePath(u"data/recipes"_s)});
+    const ToolRun run = runTool(
+        {u"check"_s, u"--foods"_s, sourcePath(u"data/foods.tsv"_s), u"--recipes"_s, sourcePath(u"data/recipes"_s)});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.errors, QString());
 }
@@ -34,12 +34,11 @@ TEST(FoodTableTool, CheckFindsEveryFoodOfTheRecipesInTheSubset)
 // Foods chosen to exercise the arithmetic: 10001 has 12.0 g of sugar per
 // 100 g, 10002 more fibre than carbohydrate, 10003 only trace figures, and
 // 10 g of 10004 lands exactly on halves (0.05 g, 0.5 kcal).
-const char FixtureFoods[] =
-    "# fixture\n"
-    "10001\tA\t100\t12.3\t0.3\t0.1\n"
-    "10002\tB\t0\t0.2\t0.5\t0.2\n"
-    "10003\tC\tnull\tnull\tnull\tnull\n"
-    "10004\tD\t5\t0.5\t0\t0.5\n";
+const char FixtureFoods[] = "# fixture\n"
+                            "10001\tA\t100\t12.3\t0.3\t0.1\n"
+                            "10002\tB\t0\t0.2\t0.5\t0.2\n"
+                            "10003\tC\tnull\tnull\tnull\tnull\n"
+                            "10004\tD\t5\t0.5\t0\t0.5\n";
 
 class ToolFixture : public ::testing::Test
 {
@@ -53,10 +52,7 @@ protected:
 
     QString foodsPath() const { return folder.filePath(u"foods.tsv"_s); }
     QString outPath() const { return folder.filePath(u"syokutou.csv"_s); }
-    QString recipePath(const QString &category) const
-    {
-        return folder.filePath(u"recipes/"_s + category + u".txt"_s);
-    }
+    QString recipePath(const QString &category) const { return folder.filePath(u"recipes/"_s + category + u".txt"_s); }
     void writeRecipes(const QString &category, const QString &text) const
     {
         writeBytes(recipePath(category), text.toUtf8());
@@ -73,13 +69,14 @@ protected:
 TEST_F(ToolFixture, WritesShiftJisRowsInMenuOrderWithShortestNumbers)
 {
     writeRecipes(u"fishpaste"_s, u"dish: さつま揚げ55g\nclass: 魚介類練り製品・魚卵\nserving: s\nfood: 10004 10\n"_s);
-    writeRecipes(u"meat"_s, u"# comment\n\n"
-                            "dish: 唐揚げ～\n"
-                            "class: 肉料理\n"
-                            "serving: 1人前\n"
-                            "food: 10001 100   # 12.0 g sugar, 0.1 g salt\n"
-                            "food: 10002 100   # sugar below 0 counts 0; 0.2 g salt\n"
-                            "food: 10003 50\n"_s);
+    writeRecipes(u"meat"_s,
+                 u"# comment\n\n"
+                 "dish: 唐揚げ～\n"
+                 "class: 肉料理\n"
+                 "serving: 1人前\n"
+                 "food: 10001 100   # 12.0 g sugar, 0.1 g salt\n"
+                 "food: 10002 100   # sugar below 0 counts 0; 0.2 g salt\n"
+                 "food: 10003 50\n"_s);
     const ToolRun run = build();
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     // Missing category files are only a warning.
@@ -97,21 +94,23 @@ TEST_F(ToolFixture, WritesShiftJisRowsInMenuOrderWithShortestNumbers)
 
 TEST_F(ToolFixture, NameDefaultsToTheDishAndMayCarryMore)
 {
-    writeRecipes(u"lowsugar"_s, u"dish: ZERO・チョコ\nname: ZERO・チョコ1枚\nclass: 低糖質\nserving: 1枚\nfood: 10001 10\n"_s);
+    writeRecipes(u"lowsugar"_s,
+                 u"dish: ZERO・チョコ\nname: ZERO・チョコ1枚\nclass: 低糖質\nserving: 1枚\nfood: 10001 10\n"_s);
     const ToolRun run = build();
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(readBytes(outPath()), shiftJis(u"低糖質,ZERO・チョコ1枚,1.2,0,10\r\n"_s));
 }
 
-struct BadRecipe
-{
+struct BadRecipe {
     const char *label;
     const char16_t *text;
-    int line;             // where the message must point
-    const char16_t *says; // part of the message
+    int line;              // where the message must point
+    const char16_t *says;  // part of the message
 };
 
-class ToolRejects : public ToolFixture, public ::testing::WithParamInterface<BadRecipe> {};
+class ToolRejects : public ToolFixture, public ::testing::WithParamInterface<BadRecipe>
+{
+};
 
 TEST_P(ToolRejects, NamingFileAndLine)
 {
@@ -125,29 +124,35 @@ TEST_P(ToolRejects, NamingFileAndLine)
     EXPECT_FALSE(QFile::exists(outPath())) << "no table may be written after a fault";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ToolRejects, ::testing::Values(
-    BadRecipe{"UnknownFood", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 10\nfood: 99999 10\n", 5,
-              u"unknown food number: 99999"},
-    BadRecipe{"LineWithoutKey", u"dish: 鶏\nclass 肉料理\n", 2, u"malformed line"},
-    BadRecipe{"UnknownKey", u"dish: 鶏\nkind: 肉料理\n", 2, u"unknown key"},
-    BadRecipe{"FoodWithoutWeight", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001\n", 4, u"malformed line"},
-    BadRecipe{"ShortFoodNumber", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 1001 10\n", 4, u"5 digits"},
-    BadRecipe{"WeightNotANumber", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 10g\n", 4, u"positive decimal"},
-    BadRecipe{"ZeroWeight", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 0\n", 4, u"positive decimal"},
-    BadRecipe{"NoFood", u"\n\ndish: 鶏\nclass: 肉料理\nserving: s\n", 3, u"record lacks: food"},
-    BadRecipe{"NoClass", u"dish: 鶏\nserving: s\nfood: 10001 10\n", 1, u"record lacks: class"},
-    BadRecipe{"RepeatedKey", u"dish: 鶏\ndish: 豚\n", 2, u"key given twice"},
-    BadRecipe{"NameWithoutDish", u"dish: 鶏の唐揚げ\nname: 唐揚げ\nclass: 肉料理\nserving: s\nfood: 10001 10\n", 1,
-              u"name does not begin with the dish name"},
-    BadRecipe{"DuplicateDish", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 10\n\n"
-                               u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 20\n", 6, u"duplicate dish: 鶏"},
-    BadRecipe{"RowFoundByTwoDishes", u"dish: 鶏の唐揚げ\nclass: 肉料理\nserving: s\nfood: 10001 10\n\n"
-                                     u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 20\n", 1,
-              u"row would also be found by another dish"},
-    BadRecipe{"CommaInName", u"dish: 鶏\nname: 鶏,塩\nclass: 肉料理\nserving: s\nfood: 10001 10\n", 1, u"comma"},
-    BadRecipe{"QuoteInClass", u"dish: 鶏\nclass: \"肉\"\nserving: s\nfood: 10001 10\n", 1, u"quote"},
-    BadRecipe{"NotShiftJis", u"dish: 鶏\nclass: 肉料理🍗\nserving: s\nfood: 10001 10\n", 1,
-              u"not encodable in Shift-JIS"}),
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ToolRejects,
+    ::testing::Values(
+        BadRecipe{"UnknownFood", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 10\nfood: 99999 10\n", 5,
+                  u"unknown food number: 99999"},
+        BadRecipe{"LineWithoutKey", u"dish: 鶏\nclass 肉料理\n", 2, u"malformed line"},
+        BadRecipe{"UnknownKey", u"dish: 鶏\nkind: 肉料理\n", 2, u"unknown key"},
+        BadRecipe{"FoodWithoutWeight", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001\n", 4, u"malformed line"},
+        BadRecipe{"ShortFoodNumber", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 1001 10\n", 4, u"5 digits"},
+        BadRecipe{"WeightNotANumber", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 10g\n", 4,
+                  u"positive decimal"},
+        BadRecipe{"ZeroWeight", u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 0\n", 4, u"positive decimal"},
+        BadRecipe{"NoFood", u"\n\ndish: 鶏\nclass: 肉料理\nserving: s\n", 3, u"record lacks: food"},
+        BadRecipe{"NoClass", u"dish: 鶏\nserving: s\nfood: 10001 10\n", 1, u"record lacks: class"},
+        BadRecipe{"RepeatedKey", u"dish: 鶏\ndish: 豚\n", 2, u"key given twice"},
+        BadRecipe{"NameWithoutDish", u"dish: 鶏の唐揚げ\nname: 唐揚げ\nclass: 肉料理\nserving: s\nfood: 10001 10\n", 1,
+                  u"name does not begin with the dish name"},
+        BadRecipe{"DuplicateDish",
+                  u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 10\n\n"
+                  u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 20\n",
+                  6, u"duplicate dish: 鶏"},
+        BadRecipe{"RowFoundByTwoDishes",
+                  u"dish: 鶏の唐揚げ\nclass: 肉料理\nserving: s\nfood: 10001 10\n\n"
+                  u"dish: 鶏\nclass: 肉料理\nserving: s\nfood: 10001 20\n",
+                  1, u"row would also be found by another dish"},
+        BadRecipe{"CommaInName", u"dish: 鶏\nname: 鶏,塩\nclass: 肉料理\nserving: s\nfood: 10001 10\n", 1, u"comma"},
+        BadRecipe{"QuoteInClass", u"dish: 鶏\nclass: \"肉\"\nserving: s\nfood: 10001 10\n", 1, u"quote"},
+        BadRecipe{"NotShiftJis", u"dish: 鶏\nclass: 肉料理🍗\nserving: s\nfood: 10001 10\n", 1,
+                  u"not encodable in Shift-JIS"}),
     [](const ::testing::TestParamInfo<BadRecipe> &info) { return std::string(info.param.label); });
 
-} // namespace
+}  // namespace

@@ -9,8 +9,7 @@ namespace {
 // Rows of the shipped table worked out by hand from the per-100 g figures of
 // the standard tables (kcal, carbohydrate, fibre, salt), so that a fault in
 // the tool's arithmetic cannot hide behind its own output.
-struct HandCheck
-{
+struct HandCheck {
     const char *label;
     const char16_t *name;
     const char16_t *sugar;
@@ -18,7 +17,9 @@ struct HandCheck
     const char16_t *kcal;
 };
 
-class HandChecked : public ::testing::TestWithParam<HandCheck> {};
+class HandChecked : public ::testing::TestWithParam<HandCheck>
+{
+};
 
 TEST_P(HandChecked, RowHoldsTheHandComputedValues)
 {
@@ -37,41 +38,42 @@ TEST_P(HandChecked, RowHoldsTheHandComputedValues)
     EXPECT_EQ(items.at(4), QString::fromUtf16(expected.kcal)) << "kcal";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HandChecked, ::testing::Values(
-    // 01088 rice cooked, 150 g: 156 kcal, 37.1 - 1.5 g, salt 0 per 100 g
-    //   sugar 35.6 x 1.5 = 53.4; kcal 156 x 1.5 = 234
-    HandCheck{"CookedWhiteRice", u"ご飯白米", u"53.4", u"0", u"234"},
-    // 16006 pale beer, one 350 ml can = 353 g: 39 kcal, 3.1 - 0 g, salt 0
-    //   sugar 3.1 x 3.53 = 10.943; kcal 39 x 3.53 = 137.67
-    HandCheck{"BeerCan", u"淡色ビール", u"10.9", u"0", u"138"},
-    // 11047 beef round, 55 g: 196 kcal, 0.4 - 0 g, salt 0.1
-    //   sugar 0.22; salt 0.055 rounds half up to 0.1; kcal 107.8
-    HandCheck{"BeefRound55g", u"牛肉もも55g", u"0.2", u"0.1", u"108"},
-    // 10202 cod roe, 75 g: 131 kcal, 0.4 - 0 g, salt 4.6
-    //   sugar 0.3; salt 3.45 rounds half up to 3.5; kcal 98.25
-    HandCheck{"CodRoe75g", u"タラコ75g", u"0.3", u"3.5", u"98"},
-    // 04033 silken tofu, 140 g: 56 kcal, 2.0 - 0.9 g, salt null (counts 0)
-    //   sugar 1.54; kcal 78.4
-    HandCheck{"SilkenTofu140g", u"絹ごし豆腐140g", u"1.5", u"0", u"78"},
-    // 11289 fried chicken thigh, 120 g: 307 kcal, 13.3 - 0.8 g, salt 2.5
-    //   sugar 15.0 and salt 3.0 written without a fraction; kcal 368.4
-    HandCheck{"FriedChicken", u"鶏の唐揚げ", u"15", u"3", u"368"},
-    // 18036 meat and potatoes, 250 g: 78 kcal, 13.0 - 1.3 g, salt 1.2
-    //   sugar 29.25 -> 29.3; salt 3.0; kcal 195
-    HandCheck{"MeatAndPotatoes", u"肉じゃが", u"29.3", u"3", u"195"},
-    // 10174 grilled saury 85 g (281 kcal, 0.2 - 0 g, salt 0.3) + 17012 salt 1.0 g (salt 99.1)
-    //   sugar 0.17; salt 0.255 + 0.991 = 1.246; kcal 238.85
-    HandCheck{"SaltGrilledSaury", u"さんまの塩焼き", u"0.2", u"1.2", u"239"},
-    // Ginger pork, six foods:          kcal     sugar            salt
-    //   11123 pork loin       90 g   248 ->223.2  0.2      ->0.18   0.1  ->0.09
-    //   06103 ginger           5 g    28 ->  1.4  6.6-2.1  ->0.225  0
-    //   17007 soy sauce        9 g    77 ->  6.93 7.9-null ->0.711  14.5 ->1.305
-    //   16001 sake             5 g   107 ->  5.35 4.9      ->0.245  0
-    //   16025 mirin            6 g   241 -> 14.46 43.2     ->2.592  0
-    //   14006 blended oil      4 g   886 -> 35.44 0               0
-    //   sums                             286.78           3.953         1.395
-    HandCheck{"GingerPork", u"しょうが焼き", u"4", u"1.4", u"287"}),
-    [](const ::testing::TestParamInfo<HandCheck> &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Rows, HandChecked,
+                         ::testing::Values(
+                             // 01088 rice cooked, 150 g: 156 kcal, 37.1 - 1.5 g, salt 0 per 100 g
+                             //   sugar 35.6 x 1.5 = 53.4; kcal 156 x 1.5 = 234
+                             HandCheck{"CookedWhiteRice", u"ご飯白米", u"53.4", u"0", u"234"},
+                             // 16006 pale beer, one 350 ml can = 353 g: 39 kcal, 3.1 - 0 g, salt 0
+                             //   sugar 3.1 x 3.53 = 10.943; kcal 39 x 3.53 = 137.67
+                             HandCheck{"BeerCan", u"淡色ビール", u"10.9", u"0", u"138"},
+                             // 11047 beef round, 55 g: 196 kcal, 0.4 - 0 g, salt 0.1
+                             //   sugar 0.22; salt 0.055 rounds half up to 0.1; kcal 107.8
+                             HandCheck{"BeefRound55g", u"牛肉もも55g", u"0.2", u"0.1", u"108"},
+                             // 10202 cod roe, 75 g: 131 kcal, 0.4 - 0 g, salt 4.6
+                             //   sugar 0.3; salt 3.45 rounds half up to 3.5; kcal 98.25
+                             HandCheck{"CodRoe75g", u"タラコ75g", u"0.3", u"3.5", u"98"},
+                             // 04033 silken tofu, 140 g: 56 kcal, 2.0 - 0.9 g, salt null (counts 0)
+                             //   sugar 1.54; kcal 78.4
+                             HandCheck{"SilkenTofu140g", u"絹ごし豆腐140g", u"1.5", u"0", u"78"},
+                             // 11289 fried chicken thigh, 120 g: 307 kcal, 13.3 - 0.8 g, salt 2.5
+                             //   sugar 15.0 and salt 3.0 written without a fraction; kcal 368.4
+                             HandCheck{"FriedChicken", u"鶏の唐揚げ", u"15", u"3", u"368"},
+                             // 18036 meat and potatoes, 250 g: 78 kcal, 13.0 - 1.3 g, salt 1.2
+                             //   sugar 29.25 -> 29.3; salt 3.0; kcal 195
+                             HandCheck{"MeatAndPotatoes", u"肉じゃが", u"29.3", u"3", u"195"},
+                             // 10174 grilled saury 85 g (281 kcal, 0.2 - 0 g, salt 0.3) + 17012 salt 1.0 g (salt 99.1)
+                             //   sugar 0.17; salt 0.255 + 0.991 = 1.246; kcal 238.85
+                             HandCheck{"SaltGrilledSaury", u"さんまの塩焼き", u"0.2", u"1.2", u"239"},
+                             // Ginger pork, six foods:          kcal     sugar            salt
+                             //   11123 pork loin       90 g   248 ->223.2  0.2      ->0.18   0.1  ->0.09
+                             //   06103 ginger           5 g    28 ->  1.4  6.6-2.1  ->0.225  0
+                             //   17007 soy sauce        9 g    77 ->  6.93 7.9-null ->0.711  14.5 ->1.305
+                             //   16001 sake             5 g   107 ->  5.35 4.9      ->0.245  0
+                             //   16025 mirin            6 g   241 -> 14.46 43.2     ->2.592  0
+                             //   14006 blended oil      4 g   886 -> 35.44 0               0
+                             //   sums                             286.78           3.953         1.395
+                             HandCheck{"GingerPork", u"しょうが焼き", u"4", u"1.4", u"287"}),
+                         [](const ::testing::TestParamInfo<HandCheck> &info) { return std::string(info.param.label); });
 
 TEST(ShippedTableFile, IsShiftJisWithCrLfAndFiveUnquotedItemsPerLine)
 {
@@ -84,4 +86,4 @@ TEST(ShippedTableFile, IsShiftJisWithCrLfAndFiveUnquotedItemsPerLine)
         EXPECT_EQ(line.count(u','), 4) << line.toStdString();
 }
 
-} // namespace
+}  // namespace

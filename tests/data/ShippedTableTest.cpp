@@ -21,7 +21,7 @@ public:
         if (list == List::PickedRows)
             lines.append(line);
     }
-    void showTotalsWindow() override {}
+    void showTotalsWindow() override { }
 
     QStringList lines;
 };
@@ -68,8 +68,8 @@ TEST_F(ShippedTable, EveryDishOfTheCatalogueCountsItsOwnRowsOnly)
         const QString name = QString::fromUtf8(dish.dishName);
         window.lines.clear();
         tally.SelectDish(name);
-        EXPECT_GE(window.lines.size(), 1) << "no row found by " << dish.page << ' ' << dish.pictureBox << ' '
-                                          << name.toStdString();
+        EXPECT_GE(window.lines.size(), 1)
+            << "no row found by " << dish.page << ' ' << dish.pictureBox << ' ' << name.toStdString();
         countedLines += window.lines.size();
         for (const QString &line : std::as_const(window.lines))
             counted.insert(line);
@@ -91,4 +91,4 @@ TEST_F(ShippedTable, DishesWhoseCaptionDiffersFindTheirRowsByDishName)
     }
 }
 
-} // namespace
+}  // namespace

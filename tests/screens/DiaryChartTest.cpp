@@ -13,7 +13,7 @@ class ChartRangeTest : public DiaryFixture, public ::testing::WithParamInterface
 {
 };
 
-}
+}  // namespace
 
 // Today is 2026/12/03; the log holds 12/03, 11/30 and 9/10 (84 days back).
 TEST_P(ChartRangeTest, OneBarPlaceForEveryDayOfTheRangeEmptyDaysIncluded)

@@ -9,8 +9,8 @@
 
 #include <QBarSet>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -119,7 +119,7 @@ void moveTo(QComboBox *box, int wanted)
         QTest::keyClick(box, Qt::Key_Up);
 }
 
-}
+}  // namespace
 
 void DiaryFixture::chooseChartRange(int days)
 {

@@ -18,7 +18,7 @@ QStringList allDishNames()
     return names;
 }
 
-}
+}  // namespace
 
 TEST_F(DiaryFollowTest, APickInTheProgramAppearsWithoutAnyoneAsking)
 {
@@ -55,8 +55,7 @@ TEST_F(DiaryFollowTest, LinesAddedByAnotherCopyAppearAtTheNextRefreshAndTheChoic
     diary()->refresh();
 
     EXPECT_TRUE(dayDates()[daysTable()->currentIndex().row()].startsWith(QStringLiteral("2026/12/02")));
-    EXPECT_EQ(entryNames(),
-              (QStringList{QStringLiteral("冷奴"), QStringLiteral("枝豆"), QStringLiteral("みそ汁")}));
+    EXPECT_EQ(entryNames(), (QStringList{QStringLiteral("冷奴"), QStringLiteral("枝豆"), QStringLiteral("みそ汁")}));
     const QModelIndexList chosen = entriesTable()->selectionModel()->selectedRows();
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0].row(), 1) << "枝豆 stays chosen";

@@ -20,14 +20,12 @@ using DiaryLimitsTest = DiaryFixture;
 // The program as started anew on the same folder, its diary open.
 struct Restarted {
     explicit Restarted(const QString &folder)
-        : environment(folder), program(environment)
+        : environment(folder)
+        , program(environment)
     {
         program.windows().show(WindowNames::Diary);
     }
-    MealDiaryWindow *diary()
-    {
-        return &program.windows().ref<MealDiaryWindow>(WindowNames::Diary);
-    }
+    MealDiaryWindow *diary() { return &program.windows().ref<MealDiaryWindow>(WindowNames::Diary); }
     FixedEnvironment environment;
     Program program;
 };
@@ -37,7 +35,7 @@ QString limitText(MealDiaryWindow *diary, Nutrient nutrient)
     return diary->findChild<QDoubleSpinBox *>(LimitsBox::spinBoxName(nutrient))->text();
 }
 
-}
+}  // namespace
 
 TEST_F(DiaryLimitsTest, DefaultsShowBeforeTheUserSetsAny)
 {
@@ -106,7 +104,8 @@ TEST_F(DiaryLimitsTest, ALimitThatCannotBeSavedIsSaidAndTheOldOneStays)
     typeLimit(Nutrient::Salt, QStringLiteral("9"));
     ASSERT_EQ(answerer.seen().size(), 1);
     EXPECT_EQ(answerer.seen()[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(answerer.seen()[0].text.contains(QStringLiteral("保存できません"))) << qPrintable(answerer.seen()[0].text);
+    EXPECT_TRUE(answerer.seen()[0].text.contains(QStringLiteral("保存できません")))
+        << qPrintable(answerer.seen()[0].text);
     EXPECT_EQ(limitBoxText(Nutrient::Salt), QStringLiteral("7.5"));
     EXPECT_EQ(cell(daysTable(), 0, DayTableModel::OverColumn), QStringLiteral("超過: 塩分"));
     EXPECT_TRUE(reports().empty());
@@ -123,7 +122,7 @@ struct ShownCase {
     bool over;
 };
 
-}
+}  // namespace
 
 // A day is over its limit exactly when the figure shown is above the limit
 // shown, also for sums that fall on a half of the last digit shown.
@@ -132,12 +131,12 @@ TEST(DailyLimitsRounding, OverExactlyWhenTheShownFigureIsAboveTheLimit)
     const QLocale before;
     QLocale::setDefault(QLocale::c());
     const ShownCase cases[] = {
-        {Nutrient::Salt, 7.55, 7.5, "7.5", false},      // stored just below 7.55
-        {Nutrient::Salt, 3.1 + 4.45, 7.5, "7.6", true}, // just above 7.55
+        {Nutrient::Salt, 7.55, 7.5, "7.5", false},       // stored just below 7.55
+        {Nutrient::Salt, 3.1 + 4.45, 7.5, "7.6", true},  // just above 7.55
         {Nutrient::Salt, 0.1 * 75, 7.5, "7.5", false},
         {Nutrient::Salt, 7.5 + 1e-9, 7.5, "7.5", false},
         {Nutrient::Salt, 7.56, 7.5, "7.6", true},
-        {Nutrient::Salt, 7.6, 7.55, "7.6", true},       // a limit written by hand shows as 7.5
+        {Nutrient::Salt, 7.6, 7.55, "7.6", true},  // a limit written by hand shows as 7.5
         {Nutrient::Salt, 7.5, 7.55, "7.5", false},
         {Nutrient::Sugar, 130.05, 130, "130.1", true},
         {Nutrient::Sugar, 130.049, 130, "130.0", false},

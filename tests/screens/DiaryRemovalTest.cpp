@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QStringDecoder>
-#include <QTest>
 #include <QTableView>
+#include <QTest>
 #include <QTranslator>
 
 namespace {
@@ -49,14 +49,15 @@ protected:
     QPushButton *removeButton() { return diary()->findChild<QPushButton *>(QStringLiteral("removeEntryButton")); }
 
     const QStringList m_lines{
-        logLine(QStringLiteral("2026/12/01"), QStringLiteral("さんまの塩焼き"), 0.1, 1.6, 300, QStringLiteral("魚介料理")),
+        logLine(QStringLiteral("2026/12/01"), QStringLiteral("さんまの塩焼き"), 0.1, 1.6, 300,
+                QStringLiteral("魚介料理")),
         logLine(QStringLiteral("2026/12/01"), QStringLiteral("冷奴"), 1.25, 0.02, 85, QStringLiteral("野菜いも料理")),
         logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 55.3, 0, 234),
     };
     QByteArray m_before;
 };
 
-}
+}  // namespace
 
 TEST_F(DiaryRemovalTest, TheButtonWaitsForAnEntry)
 {
@@ -79,7 +80,8 @@ TEST_F(DiaryRemovalTest, ConfirmedRemovalTakesOutThatLineAndKeepsABackup)
     const MessageBoxAnswerer::Seen &question = answerer.seen()[0];
     EXPECT_EQ(question.icon, QMessageBox::Question);
     for (const char *named : {"2026/12/01", "冷奴", "1.25", "0.02", "85"})
-        EXPECT_TRUE(question.text.contains(QString::fromUtf8(named))) << named << " not in: " << qPrintable(question.text);
+        EXPECT_TRUE(question.text.contains(QString::fromUtf8(named)))
+            << named << " not in: " << qPrintable(question.text);
 
     EXPECT_EQ(logText(), linesWithout(1));
     QFile backup(backupPath());
@@ -138,7 +140,8 @@ TEST_F(DiaryRemovalTest, RefusedWhenTheLogChangedSinceItWasReadAndReadAgain)
     EXPECT_TRUE(refusal.text.contains(QStringLiteral("変わって"))) << qPrintable(refusal.text);
     EXPECT_TRUE(refusal.text.contains(QStringLiteral("取り消しはしていません"))) << qPrintable(refusal.text);
 
-    EXPECT_EQ(logText(), m_lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + added + QStringLiteral("\r\n"));
+    EXPECT_EQ(logText(),
+              m_lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + added + QStringLiteral("\r\n"));
     EXPECT_FALSE(QFile::exists(backupPath()));
     // Read again: the added pick is there.
     EXPECT_EQ(entryNames(),
@@ -176,5 +179,6 @@ TEST_F(DiaryRemovalTest, TheQuestionSpeaksJapaneseWithQtsTranslations)
     MessageBoxAnswerer answerer({QMessageBox::No});
     removeButtonClick();
     ASSERT_EQ(answerer.seen().size(), 1);
-    EXPECT_TRUE(answerer.seen()[0].yesText.startsWith(QStringLiteral("はい"))) << qPrintable(answerer.seen()[0].yesText);
+    EXPECT_TRUE(answerer.seen()[0].yesText.startsWith(QStringLiteral("はい")))
+        << qPrintable(answerer.seen()[0].yesText);
 }

@@ -14,7 +14,7 @@ protected:
     QTemporaryDir m_folder;
 };
 
-}
+}  // namespace
 
 TEST_F(DiarySettingsTest, DefaultsBeforeAnythingIsStored)
 {
@@ -92,7 +92,7 @@ class LimitExceedTest : public ::testing::TestWithParam<ExceedCase>
 {
 };
 
-}
+}  // namespace
 
 // Compared as shown: 0.1 g and 1 kcal.
 TEST_P(LimitExceedTest, OverOnlyWhenTheShownAmountIsAboveTheLimit)
@@ -102,16 +102,13 @@ TEST_P(LimitExceedTest, OverOnlyWhenTheShownAmountIsAboveTheLimit)
     EXPECT_EQ(limits.exceeds(GetParam().nutrient, GetParam().amount), GetParam().over);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LimitExceedTest,
-                         ::testing::Values(ExceedCase{Nutrient::Salt, 7.5, false},
-                                           ExceedCase{Nutrient::Salt, 7.5000000001, false},
-                                           ExceedCase{Nutrient::Salt, 7.54, false},
-                                           ExceedCase{Nutrient::Salt, 7.56, true},
-                                           ExceedCase{Nutrient::Salt, 7.6, true},
-                                           ExceedCase{Nutrient::Sugar, 130.04, false},
-                                           ExceedCase{Nutrient::Sugar, 131, true},
-                                           ExceedCase{Nutrient::Energy, 2000.4, false},
-                                           ExceedCase{Nutrient::Energy, 2000.6, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimitExceedTest,
+    ::testing::Values(ExceedCase{Nutrient::Salt, 7.5, false}, ExceedCase{Nutrient::Salt, 7.5000000001, false},
+                      ExceedCase{Nutrient::Salt, 7.54, false}, ExceedCase{Nutrient::Salt, 7.56, true},
+                      ExceedCase{Nutrient::Salt, 7.6, true}, ExceedCase{Nutrient::Sugar, 130.04, false},
+                      ExceedCase{Nutrient::Sugar, 131, true}, ExceedCase{Nutrient::Energy, 2000.4, false},
+                      ExceedCase{Nutrient::Energy, 2000.6, true}));
 
 TEST(DailyLimitsTest, NoLimitIsNeverExceeded)
 {

@@ -72,7 +72,8 @@ TEST_F(DiaryWindowTest, TodaysRowIsMarkedInWordsAndBold)
 TEST_F(DiaryWindowTest, SelectingADayShowsItsEntriesInTheOrderWrittenAsTheyStand)
 {
     writeMealLog({
-        logLine(QStringLiteral("2026/12/01"), QStringLiteral("さんまの塩焼き"), 0.1, 1.6, 300, QStringLiteral("魚介料理")),
+        logLine(QStringLiteral("2026/12/01"), QStringLiteral("さんまの塩焼き"), 0.1, 1.6, 300,
+                QStringLiteral("魚介料理")),
         logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 55.3, 0, 234),
         logLine(QStringLiteral("2026/12/01"), QStringLiteral("冷奴"), 1.25, 0.02, 85, QStringLiteral("野菜いも料理")),
         QStringLiteral("2026/12/01,低糖質食品,ナッツ, 1.50 ,, 1e2 "),
@@ -105,7 +106,7 @@ struct OverCase {
     double sugar;
     double salt;
     double kcal;
-    const char *words;  // the 上限 column
+    const char *words;             // the 上限 column
     std::array<bool, 3> coloured;  // sugar, salt, energy cells
 };
 
@@ -113,7 +114,7 @@ class OverLimitTest : public DiaryFixture, public ::testing::WithParamInterface<
 {
 };
 
-}
+}  // namespace
 
 // Defaults: sugar 130 g, salt 7.5 g, no energy limit.
 TEST_P(OverLimitTest, ADayOverALimitSaysWhichInWordsAndColour)
@@ -134,15 +135,14 @@ TEST_P(OverLimitTest, ADayOverALimitSaysWhichInWordsAndColour)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OverLimitTest,
-    ::testing::Values(OverCase{"within", 100, 6, 1500, "", {false, false, false}},
-                      OverCase{"salt", 100, 8, 1500, "超過: 塩分", {false, true, false}},
-                      OverCase{"sugar", 150, 6, 1500, "超過: 糖量", {true, false, false}},
-                      OverCase{"both", 150, 8, 1500, "超過: 糖量・塩分", {true, true, false}},
-                      OverCase{"atTheLimit", 130, 7.5, 1500, "", {false, false, false}},
-                      OverCase{"energyHasNoLimit", 10, 1, 9000, "", {false, false, false}}),
-    [](const ::testing::TestParamInfo<OverCase> &info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, OverLimitTest,
+                         ::testing::Values(OverCase{"within", 100, 6, 1500, "", {false, false, false}},
+                                           OverCase{"salt", 100, 8, 1500, "超過: 塩分", {false, true, false}},
+                                           OverCase{"sugar", 150, 6, 1500, "超過: 糖量", {true, false, false}},
+                                           OverCase{"both", 150, 8, 1500, "超過: 糖量・塩分", {true, true, false}},
+                                           OverCase{"atTheLimit", 130, 7.5, 1500, "", {false, false, false}},
+                                           OverCase{"energyHasNoLimit", 10, 1, 9000, "", {false, false, false}}),
+                         [](const ::testing::TestParamInfo<OverCase> &info) { return std::string(info.param.label); });
 
 TEST_F(DiaryWindowTest, UnreadableLinesAreCountedAndNumberedAndTheRestShown)
 {
@@ -253,7 +253,7 @@ int runUntilTheRunEnds()
     return QApplication::exec();
 }
 
-}
+}  // namespace
 
 TEST_F(DiaryWindowTest, ClosingTheLastVisibleWindowEndsTheRunAsEverywhere)
 {

@@ -19,7 +19,7 @@ std::vector<const DishEntry *> everyDish()
     return dishes;
 }
 
-}
+}  // namespace
 
 // With a food table whose names are the dish names themselves, each
 // photograph counts exactly its own row.
@@ -38,8 +38,7 @@ TEST_P(DishPhotographTest, ClickPassesItsOwnDishName)
 
     ASSERT_TRUE(reports().empty()) << qPrintable(reports().front().message);
     const QString name = QString::fromUtf8(dish.dishName);
-    EXPECT_EQ(lines(QStringLiteral("List1")),
-              QStringList{QStringLiteral("分類   %1   1g   0.5g   100Kcal").arg(name)});
+    EXPECT_EQ(lines(QStringLiteral("List1")), QStringList{QStringLiteral("分類   %1   1g   0.5g   100Kcal").arg(name)});
     EXPECT_EQ(mealLogLineCount(), 1);
 }
 

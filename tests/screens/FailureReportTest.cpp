@@ -58,7 +58,7 @@ protected:
     }
 };
 
-}
+}  // namespace
 
 TEST_F(UnwritableMealLog, FullDiskIsReportedAndTheEarlierLinesStayWhole)
 {

@@ -26,12 +26,9 @@ const QString Menu = QStringLiteral("Form2");
 
 // Slots 1 to 6. No photograph names 「おにぎり（鮭）」: it is a user's own food.
 const QStringList Rows{
-    QStringLiteral("肉料理,鶏の唐揚げ,15,3,368"),
-    QStringLiteral("肉料理,とんかつ,10.4,1.5,450"),
-    QStringLiteral("肉料理,ロースカツ丼,80,3.2,870"),
-    QStringLiteral("魚介料理,ｶﾂｵのたたき,0.5,1,140"),
-    QStringLiteral("麺類,醤油ラーメン,65,6,450"),
-    QStringLiteral("自家製,おにぎり（鮭）,39.5,1.1,180"),
+    QStringLiteral("肉料理,鶏の唐揚げ,15,3,368"),     QStringLiteral("肉料理,とんかつ,10.4,1.5,450"),
+    QStringLiteral("肉料理,ロースカツ丼,80,3.2,870"), QStringLiteral("魚介料理,ｶﾂｵのたたき,0.5,1,140"),
+    QStringLiteral("麺類,醤油ラーメン,65,6,450"),     QStringLiteral("自家製,おにぎり（鮭）,39.5,1.1,180"),
 };
 
 class FoodSearchTest : public ScreenFixture
@@ -86,10 +83,11 @@ protected:
     }
 };
 
-const QStringList AllNames{QStringLiteral("鶏の唐揚げ"), QStringLiteral("とんかつ"), QStringLiteral("ロースカツ丼"),
-                           QStringLiteral("ｶﾂｵのたたき"), QStringLiteral("醤油ラーメン"), QStringLiteral("おにぎり（鮭）")};
+const QStringList AllNames{QStringLiteral("鶏の唐揚げ"),   QStringLiteral("とんかつ"),
+                           QStringLiteral("ロースカツ丼"), QStringLiteral("ｶﾂｵのたたき"),
+                           QStringLiteral("醤油ラーメン"), QStringLiteral("おにぎり（鮭）")};
 
-}
+}  // namespace
 
 TEST_F(FoodSearchTest, MenuButtonShowsTheWindowReadingTheTableWithoutTheTotalsWindow)
 {
@@ -110,22 +108,25 @@ TEST_F(FoodSearchTest, MenuButtonShowsTheWindowReadingTheTableWithoutTheTotalsWi
 
 TEST_F(FoodSearchTest, ColumnsShowTheValuesAsTheTotalsWindowDoes)
 {
-    writeFoodTableLines({QStringLiteral("自家製,おにぎり（鮭）,39.50,1.1,180"), QStringLiteral(",\"名前だけ\",,\"12\",")});
+    writeFoodTableLines(
+        {QStringLiteral("自家製,おにぎり（鮭）,39.50,1.1,180"), QStringLiteral(",\"名前だけ\",,\"12\",")});
     openFromMenu();
     const QAbstractItemModel *model = table()->model();
     QStringList headings;
     for (int column = 0; column < model->columnCount(); ++column)
         headings << model->headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(headings, (QStringList{QStringLiteral("分類"), QStringLiteral("品名"), QStringLiteral("糖量"),
-                                     QStringLiteral("塩分"), QStringLiteral("カロリー")}));
+    EXPECT_EQ(headings,
+              (QStringList{QStringLiteral("分類"), QStringLiteral("品名"), QStringLiteral("糖量"),
+                           QStringLiteral("塩分"), QStringLiteral("カロリー")}));
     QStringList first;
     QStringList second;
     for (int column = 0; column < 5; ++column) {
         first << model->index(0, column).data().toString();
         second << model->index(1, column).data().toString();
     }
-    EXPECT_EQ(first, (QStringList{QStringLiteral("自家製"), QStringLiteral("おにぎり（鮭）"), QStringLiteral("39.5"),
-                                  QStringLiteral("1.1"), QStringLiteral("180")}));
+    EXPECT_EQ(first,
+              (QStringList{QStringLiteral("自家製"), QStringLiteral("おにぎり（鮭）"), QStringLiteral("39.5"),
+                           QStringLiteral("1.1"), QStringLiteral("180")}));
     EXPECT_EQ(second, (QStringList{QString(), QStringLiteral("名前だけ"), QString(), QStringLiteral("12"), QString()}));
 }
 
@@ -179,11 +180,11 @@ TEST_F(FoodSearchTest, TheListFollowsEveryKeystroke)
     writeFoodTableLines(Rows);
     openFromMenu();
     type(QStringLiteral("か"));
-    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("とんかつ"), QStringLiteral("ロースカツ丼"),
-                                          QStringLiteral("ｶﾂｵのたたき")}));
+    EXPECT_EQ(listedNames(),
+              (QStringList{QStringLiteral("とんかつ"), QStringLiteral("ロースカツ丼"), QStringLiteral("ｶﾂｵのたたき")}));
     type(QStringLiteral("つ"));
-    EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("とんかつ"), QStringLiteral("ロースカツ丼"),
-                                          QStringLiteral("ｶﾂｵのたたき")}));
+    EXPECT_EQ(listedNames(),
+              (QStringList{QStringLiteral("とんかつ"), QStringLiteral("ロースカツ丼"), QStringLiteral("ｶﾂｵのたたき")}));
     type(QStringLiteral("　肉"));
     EXPECT_EQ(listedNames(), (QStringList{QStringLiteral("とんかつ"), QStringLiteral("ロースカツ丼")}));
     type(QStringLiteral(" 丼"));
@@ -207,7 +208,8 @@ TEST_F(FoodSearchTest, DownMovesIntoTheTableAndEnterCountsTheRowAgainAndAgain)
     press(Qt::Key_Return);
     EXPECT_EQ(lines(QStringLiteral("List1")), QStringList{QStringLiteral("麺類   醤油ラーメン   65g   6g   450Kcal")});
     EXPECT_EQ(mealLogLineCount(), 1);
-    EXPECT_EQ(status()->text(), QStringLiteral("追加しました：麺類　醤油ラーメン　糖量 65g　塩分 6g　カロリー 450Kcal"));
+    EXPECT_EQ(status()->text(),
+              QStringLiteral("追加しました：麺類　醤油ラーメン　糖量 65g　塩分 6g　カロリー 450Kcal"));
     EXPECT_EQ(selectedNames(), QStringList{QStringLiteral("醤油ラーメン")});
     EXPECT_EQ(focus(), table());
 
@@ -296,7 +298,8 @@ TEST_F(FoodSearchTest, DoubleClickCountsThatRowOnce)
     writeFoodTableLines(Rows);
     openFromMenu();
     QTest::mouseDClick(searchWindow()->windowHandle(), Qt::LeftButton, {}, centreOfRow(2));
-    EXPECT_EQ(lines(QStringLiteral("List1")), QStringList{QStringLiteral("肉料理   ロースカツ丼   80g   3.2g   870Kcal")});
+    EXPECT_EQ(lines(QStringLiteral("List1")),
+              QStringList{QStringLiteral("肉料理   ロースカツ丼   80g   3.2g   870Kcal")});
     EXPECT_EQ(mealLogLineCount(), 1);
     EXPECT_EQ(selectedNames(), QStringList{QStringLiteral("ロースカツ丼")});
     EXPECT_TRUE(status()->text().contains(QStringLiteral("ロースカツ丼")));
@@ -307,7 +310,8 @@ TEST_F(FoodSearchTest, AddButtonCountsTheSelectedRow)
     writeFoodTableLines(Rows);
     openFromMenu();
     EXPECT_FALSE(addButton()->isEnabled());
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->viewport()->mapFrom(searchWindow(), centreOfRow(3)));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                      table()->viewport()->mapFrom(searchWindow(), centreOfRow(3)));
     ASSERT_EQ(selectedNames(), QStringList{QStringLiteral("ｶﾂｵのたたき")});
     EXPECT_EQ(mealLogLineCount(), 0) << "a single click only selects";
     ASSERT_TRUE(addButton()->isEnabled());
@@ -316,7 +320,8 @@ TEST_F(FoodSearchTest, AddButtonCountsTheSelectedRow)
     EXPECT_EQ(lines(QStringLiteral("List1")),
               QStringList(2, QStringLiteral("魚介料理   ｶﾂｵのたたき   0.5g   1g   140Kcal")));
     EXPECT_EQ(mealLogLineCount(), 2);
-    EXPECT_EQ(status()->text(), QStringLiteral("追加しました：魚介料理　ｶﾂｵのたたき　糖量 0.5g　塩分 1g　カロリー 140Kcal"));
+    EXPECT_EQ(status()->text(),
+              QStringLiteral("追加しました：魚介料理　ｶﾂｵのたたき　糖量 0.5g　塩分 1g　カロリー 140Kcal"));
     EXPECT_EQ(selectedNames(), QStringList{QStringLiteral("ｶﾂｵのたたき")});
 }
 
@@ -350,7 +355,8 @@ TEST_F(FoodSearchTest, AUsersOwnFoodCountsAsAPickOfItsRowWould)
     Program picked(otherEnvironment);
     picked.tally().readFoodTable();
     picked.tally().SelectDish(QStringLiteral("おにぎり（鮭）"));
-    const auto *pickedList = picked.windows().ref(QStringLiteral("Form4")).findChild<QListWidget *>(QStringLiteral("List1"));
+    const auto *pickedList =
+        picked.windows().ref(QStringLiteral("Form4")).findChild<QListWidget *>(QStringLiteral("List1"));
     ASSERT_NE(pickedList, nullptr);
     QStringList pickedLines;
     for (int row = 0; row < pickedList->count(); ++row)
@@ -365,7 +371,8 @@ TEST_F(FoodSearchTest, AUsersOwnFoodCountsAsAPickOfItsRowWould)
     EXPECT_EQ(program().tally().TotalSalt(), picked.tally().TotalSalt());
     EXPECT_EQ(program().tally().TotalKcal(), picked.tally().TotalKcal());
     QStringEncoder toShiftJis("windows-31j");
-    EXPECT_EQ(folder().mealLogBytes(), QByteArray(toShiftJis.encode(QStringLiteral("2026/12/03,自家製,おにぎり（鮭）, 39.5 , 1.1 , 180 \r\n"))));
+    EXPECT_EQ(folder().mealLogBytes(),
+              QByteArray(toShiftJis.encode(QStringLiteral("2026/12/03,自家製,おにぎり（鮭）, 39.5 , 1.1 , 180 \r\n"))));
 }
 
 TEST_F(FoodSearchTest, AMealLogThatCannotGrowEndsTheRunWithEarlierLinesIntact)
@@ -414,7 +421,8 @@ TEST_F(FoodSearchTest, ATableReadAgainByACategoryPageIsFollowed)
     openFromMenu();
     type(QStringLiteral("かつ"));
     ASSERT_EQ(listedNames().size(), 3);
-    writeFoodTableLines({QStringLiteral("魚介料理,かつおの刺身,0.2,0.1,120"), QStringLiteral("魚介料理,さんまの塩焼き,0.1,1.6,300")});
+    writeFoodTableLines(
+        {QStringLiteral("魚介料理,かつおの刺身,0.2,0.1,120"), QStringLiteral("魚介料理,さんまの塩焼き,0.1,1.6,300")});
 
     click(Menu, QStringLiteral("Command2"));  // the seafood page reads the table and shows Form4
 

@@ -37,7 +37,7 @@ QList<QLabel *> captions(QWidget *page)
     return result;
 }
 
-}
+}  // namespace
 
 TEST_P(PageLayoutTest, PageMatchesItsRows)
 {
@@ -201,7 +201,7 @@ QString captionOf(const QWidget *control)
     return {};
 }
 
-}
+}  // namespace
 
 // The menu and the totals window, control by control, as laid out.
 TEST_P(FixedLayoutTest, ControlStandsWhereItsLayoutSays)
@@ -221,37 +221,38 @@ TEST_P(FixedLayoutTest, ControlStandsWhereItsLayoutSays)
 
 INSTANTIATE_TEST_SUITE_P(
     MenuAndTotals, FixedLayoutTest,
-    ::testing::Values(ControlRow{"Form2", "Label1", -1, "食品の糖質・塩分量・カロリー管理メニュー", {720, 360, 10455, 615}},
-                      ControlRow{"Form2", "Command1", -1, "肉料理", {840, 1320, 1815, 735}},
-                      ControlRow{"Form2", "Command2", -1, "魚介料理", {5760, 1320, 1815, 735}},
-                      ControlRow{"Form2", "Command3", -1, "野菜いも料理", {840, 2400, 2655, 735}},
-                      ControlRow{"Form2", "Command4", -1, "魚介類練り製品・魚卵", {5760, 2400, 3735, 735}},
-                      ControlRow{"Form2", "Command5", -1, "ごはん・パン類の主食", {840, 3480, 3735, 735}},
-                      ControlRow{"Form2", "Command6", -1, "アルコール飲料", {5760, 3480, 2655, 735}},
-                      ControlRow{"Form2", "Command8", -1, "低糖質食品・パン・菓子類", {840, 4560, 4455, 615}},
-                      ControlRow{"Form2", "Command7", -1, "終了", {840, 5520, 1695, 735}},
-                      ControlRow{"Form2", "Command10", -1, "食品検索", {5760, 5520, 2175, 735}},
-                      ControlRow{"Form4", "Label7", -1, "判定", {360, 0, 735, 375}},
-                      ControlRow{"Form4", "Label8", -1, "分類", {480, 720, 735, 375}},
-                      ControlRow{"Form4", "Label9", -1, "品名", {2040, 720, 615, 375}},
-                      ControlRow{"Form4", "Label10", -1, "糖量", {3360, 720, 615, 375}},
-                      ControlRow{"Form4", "Label11", -1, "塩分", {4680, 720, 735, 375}},
-                      ControlRow{"Form4", "Label12", -1, "カロリー", {6000, 720, 1215, 375}},
-                      ControlRow{"Form4", "List1", -1, "", {360, 1200, 8895, 5340}},
-                      ControlRow{"Form4", "Label1", -1, "合計糖・塩分とカロリー", {480, 6960, 3015, 255}},
-                      ControlRow{"Form4", "Command1", -1, "クリック", {3720, 6960, 1575, 375}},
-                      ControlRow{"Form4", "Label2", -1, "合計糖量", {480, 7560, 1095, 375}},
-                      ControlRow{"Form4", "List2", -1, "", {1560, 7560, 1935, 300}},
-                      ControlRow{"Form4", "Label5", 0, "ｇ", {3480, 7560, 375, 375}},
-                      ControlRow{"Form4", "Label3", -1, "合計塩分量", {4560, 7560, 1335, 375}},
-                      ControlRow{"Form4", "List3", -1, "", {5880, 7560, 2055, 300}},
-                      ControlRow{"Form4", "Label5", 1, "ｇ", {7920, 7560, 375, 375}},
-                      ControlRow{"Form4", "Label4", -1, "合計カロリー", {480, 8160, 1815, 255}},
-                      ControlRow{"Form4", "List4", -1, "", {2400, 8160, 2295, 300}},
-                      ControlRow{"Form4", "Label6", -1, "Kcal", {4800, 8160, 615, 375}},
-                      ControlRow{"Form4", "Command2", -1, "メニュー画面", {480, 8760, 2175, 495}},
-                      ControlRow{"Form4", "Command3", -1, "終　了", {3000, 8760, 1815, 495}}),
+    ::testing::Values(
+        ControlRow{"Form2", "Label1", -1, "食品の糖質・塩分量・カロリー管理メニュー", {720, 360, 10455, 615}},
+        ControlRow{"Form2", "Command1", -1, "肉料理", {840, 1320, 1815, 735}},
+        ControlRow{"Form2", "Command2", -1, "魚介料理", {5760, 1320, 1815, 735}},
+        ControlRow{"Form2", "Command3", -1, "野菜いも料理", {840, 2400, 2655, 735}},
+        ControlRow{"Form2", "Command4", -1, "魚介類練り製品・魚卵", {5760, 2400, 3735, 735}},
+        ControlRow{"Form2", "Command5", -1, "ごはん・パン類の主食", {840, 3480, 3735, 735}},
+        ControlRow{"Form2", "Command6", -1, "アルコール飲料", {5760, 3480, 2655, 735}},
+        ControlRow{"Form2", "Command8", -1, "低糖質食品・パン・菓子類", {840, 4560, 4455, 615}},
+        ControlRow{"Form2", "Command7", -1, "終了", {840, 5520, 1695, 735}},
+        ControlRow{"Form2", "Command10", -1, "食品検索", {5760, 5520, 2175, 735}},
+        ControlRow{"Form4", "Label7", -1, "判定", {360, 0, 735, 375}},
+        ControlRow{"Form4", "Label8", -1, "分類", {480, 720, 735, 375}},
+        ControlRow{"Form4", "Label9", -1, "品名", {2040, 720, 615, 375}},
+        ControlRow{"Form4", "Label10", -1, "糖量", {3360, 720, 615, 375}},
+        ControlRow{"Form4", "Label11", -1, "塩分", {4680, 720, 735, 375}},
+        ControlRow{"Form4", "Label12", -1, "カロリー", {6000, 720, 1215, 375}},
+        ControlRow{"Form4", "List1", -1, "", {360, 1200, 8895, 5340}},
+        ControlRow{"Form4", "Label1", -1, "合計糖・塩分とカロリー", {480, 6960, 3015, 255}},
+        ControlRow{"Form4", "Command1", -1, "クリック", {3720, 6960, 1575, 375}},
+        ControlRow{"Form4", "Label2", -1, "合計糖量", {480, 7560, 1095, 375}},
+        ControlRow{"Form4", "List2", -1, "", {1560, 7560, 1935, 300}},
+        ControlRow{"Form4", "Label5", 0, "ｇ", {3480, 7560, 375, 375}},
+        ControlRow{"Form4", "Label3", -1, "合計塩分量", {4560, 7560, 1335, 375}},
+        ControlRow{"Form4", "List3", -1, "", {5880, 7560, 2055, 300}},
+        ControlRow{"Form4", "Label5", 1, "ｇ", {7920, 7560, 375, 375}},
+        ControlRow{"Form4", "Label4", -1, "合計カロリー", {480, 8160, 1815, 255}},
+        ControlRow{"Form4", "List4", -1, "", {2400, 8160, 2295, 300}},
+        ControlRow{"Form4", "Label6", -1, "Kcal", {4800, 8160, 615, 375}},
+        ControlRow{"Form4", "Command2", -1, "メニュー画面", {480, 8760, 2175, 495}},
+        ControlRow{"Form4", "Command3", -1, "終　了", {3000, 8760, 1815, 495}}),
     [](const ::testing::TestParamInfo<ControlRow> &info) {
-        return std::string(info.param.window) + "_" + info.param.control
-            + (info.param.index >= 0 ? "_" + std::to_string(info.param.index) : std::string());
+        return std::string(info.param.window) + "_" + info.param.control +
+            (info.param.index >= 0 ? "_" + std::to_string(info.param.index) : std::string());
     });

@@ -35,7 +35,7 @@ class NavigationTest : public ScreenFixture, public ::testing::WithParamInterfac
 {
 };
 
-}
+}  // namespace
 
 TEST_P(NavigationTest, ButtonShowsItsTargetInFront)
 {
@@ -87,7 +87,7 @@ class MenuNavigationTest : public ScreenFixture, public ::testing::WithParamInte
 {
 };
 
-}
+}  // namespace
 
 TEST_P(MenuNavigationTest, CategoryButtonLoadsAndShowsFirstPage)
 {
@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(EveryCategory, MenuNavigationTest,
                                            MenuCase{"Command3", "Form12", false}, MenuCase{"Command4", "Form16", false},
                                            MenuCase{"Command5", "Form17", false}, MenuCase{"Command6", "Form20", false},
                                            MenuCase{"Command8", "Form22", false}),
-                         [](const ::testing::TestParamInfo<MenuCase> &info) { return std::string(info.param.control); });
+                         [](const ::testing::TestParamInfo<MenuCase> &info) {
+                             return std::string(info.param.control);
+                         });
 
 TEST_F(ScreenFixture, ClosedPageIsCreatedAfreshAndReadsTheTableAgain)
 {

@@ -16,7 +16,7 @@ QString buttonText(QMessageBox::StandardButton which)
     return box.button(which)->text();
 }
 
-}
+}  // namespace
 
 // The tests run with LANG=ja_JP.UTF-8, as on a Japanese desktop.
 TEST(QtTranslationsTest, StandardButtonsSpeakTheUsersLanguage)
@@ -24,8 +24,10 @@ TEST(QtTranslationsTest, StandardButtonsSpeakTheUsersLanguage)
     ASSERT_EQ(QLocale::system().language(), QLocale::Japanese) << "tests pin LANG=ja_JP.UTF-8";
     QTranslator *translator = QtTranslations::install(*qApp, QLocale::system());
     ASSERT_NE(translator, nullptr) << "Qt's Japanese translation was not found";
-    EXPECT_TRUE(buttonText(QMessageBox::Yes).startsWith(QStringLiteral("はい"))) << qPrintable(buttonText(QMessageBox::Yes));
-    EXPECT_TRUE(buttonText(QMessageBox::No).startsWith(QStringLiteral("いいえ"))) << qPrintable(buttonText(QMessageBox::No));
+    EXPECT_TRUE(buttonText(QMessageBox::Yes).startsWith(QStringLiteral("はい")))
+        << qPrintable(buttonText(QMessageBox::Yes));
+    EXPECT_TRUE(buttonText(QMessageBox::No).startsWith(QStringLiteral("いいえ")))
+        << qPrintable(buttonText(QMessageBox::No));
     QCoreApplication::removeTranslator(translator);
     delete translator;
     EXPECT_EQ(buttonText(QMessageBox::Yes), QStringLiteral("&Yes"));

@@ -4,8 +4,8 @@
 #include "PageCatalogue.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 TEST_F(ScreenFixture, StartShowsOnlyTheMenuAndReadsNothing)
 {
@@ -32,7 +32,7 @@ int runUntilTheRunEnds(QWidget *windowToClose)
     return QApplication::exec();
 }
 
-}
+}  // namespace
 
 TEST_F(ScreenFixture, ClosingTheMenuAtStartEndsTheRun)
 {
@@ -62,7 +62,7 @@ class EndButtonTest : public ScreenFixture, public ::testing::WithParamInterface
 {
 };
 
-}
+}  // namespace
 
 TEST_P(EndButtonTest, EndsAtOnceWithEveryWindowGone)
 {

@@ -16,7 +16,8 @@ TEST(ProgramIcon, IsTheStoredPictureAt32By32)
     const QIcon icon = ProgramIcon::icon();
     ASSERT_FALSE(icon.isNull());
     const QImage shown = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage stored = QImage(QStringLiteral(":/icon/food-tally.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage stored =
+        QImage(QStringLiteral(":/icon/food-tally.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(shown.size(), QSize(32, 32));
     EXPECT_EQ(shown, stored);
 }
@@ -46,8 +47,8 @@ std::vector<ControlState> controlStates(QWidget *window)
     std::vector<ControlState> states;
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const auto *button = qobject_cast<QPushButton *>(control);
-        states.push_back({control->objectName(), control->geometry(), control->isVisible(),
-                          button ? button->text() : QString()});
+        states.push_back(
+            {control->objectName(), control->geometry(), control->isVisible(), button ? button->text() : QString()});
     }
     return states;
 }
@@ -71,4 +72,4 @@ TEST_F(ScreenFixture, FillingTheGlyphCachesChangesNothingOfTheMenu)
     EXPECT_EQ(foodTableReads(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -24,4 +24,4 @@ TEST(SystemEnvironment, CurrentDateIsTodaysFromTheClock)
     EXPECT_TRUE(date == before || date == before.addDays(1));
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,8 @@ class FixedEnvironment final : public ProgramEnvironment
 {
 public:
     explicit FixedEnvironment(QString folder, QDate date = QDate(2026, 12, 3))
-        : m_folder(std::move(folder)), m_date(date)
+        : m_folder(std::move(folder))
+        , m_date(date)
     {
     }
 

@@ -18,8 +18,8 @@ inline QtMessageHandler &previousHandler()
 
 inline void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support propagateSizeHints()")))
+    if (message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints()")))
         return;
     previousHandler()(type, context, message);
 }
@@ -30,4 +30,4 @@ inline void install()
     previousHandler() = qInstallMessageHandler(handle);
 }
 
-}
+}  // namespace QuietMessages

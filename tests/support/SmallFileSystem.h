@@ -77,16 +77,16 @@ private:
         const gid_t gid = ::getegid();
         if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
             return false;
-        return writeFile("/proc/self/setgroups", "deny")
-            && writeFile("/proc/self/uid_map", QByteArray("0 " + QByteArray::number(uid) + " 1").constData())
-            && writeFile("/proc/self/gid_map", QByteArray("0 " + QByteArray::number(gid) + " 1").constData());
+        return writeFile("/proc/self/setgroups", "deny") &&
+            writeFile("/proc/self/uid_map", QByteArray("0 " + QByteArray::number(uid) + " 1").constData()) &&
+            writeFile("/proc/self/gid_map", QByteArray("0 " + QByteArray::number(gid) + " 1").constData());
     }
 
     static bool mountOn(const QString &folder)
     {
         const QByteArray native = QFile::encodeName(folder);
-        return enterMountNamespace() && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-            && ::mount("tmpfs", native.constData(), "tmpfs", MS_NOSUID | MS_NODEV, Options) == 0;
+        return enterMountNamespace() && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount("tmpfs", native.constData(), "tmpfs", MS_NOSUID | MS_NODEV, Options) == 0;
     }
 
     static bool fill(const QString &folder)
@@ -96,18 +96,16 @@ private:
         if (fd < 0)
             return false;
         const QByteArray block(4096, 'f');
-        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
-        }
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) { }
         // Byte by byte into the last page.
-        while (::write(fd, "f", 1) == 1) {
-        }
+        while (::write(fd, "f", 1) == 1) { }
         return ::close(fd) == 0;
     }
 
     static bool remountReadOnly(const QString &folder)
     {
         const QByteArray native = QFile::encodeName(folder);
-        return ::mount("tmpfs", native.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, Options)
-            == 0;
+        return ::mount("tmpfs", native.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, Options) ==
+            0;
     }
 };

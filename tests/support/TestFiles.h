@@ -41,6 +41,6 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
 // work run unprivileged (RunUnprivileged.h) reaches the files inside.
 inline void openFolderToOthers(const QString &folder)
 {
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                  | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
 }

@@ -262,4 +262,4 @@ TEST_F(AppendWhole, LockLetGoDuringTheWaitIsTaken)
     EXPECT_EQ(fileBytes(path()), earlier + line);
 }
 
-} // namespace
+}  // namespace

@@ -50,7 +50,7 @@ TEST_F(ReadWholeFile, UnreadableFileIsPermissionDenied)
     EXPECT_EQ(FileError(*error), FileError::PermissionDenied);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -106,4 +106,4 @@ TEST_F(ReadFrom, TellsMissingFileAndFolder)
     EXPECT_EQ(FileIo::readFrom(path(), 0).error, FileError::AccessError);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "FileAppending.h"
 #include "FileReplacing.h"
+#include "FileAppending.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/file.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -87,9 +87,8 @@ TEST_F(ReplaceWhole, WaitsForTheAppendLock)
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     std::atomic<bool> done = false;
     std::thread replacing([&] {
-        FileIo::replaceWhole(path(), backup(), [](const QByteArray &current) {
-            return std::optional<QByteArray>(current + "more\r\n");
-        });
+        FileIo::replaceWhole(path(), backup(),
+                             [](const QByteArray &current) { return std::optional<QByteArray>(current + "more\r\n"); });
         done = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -100,4 +99,4 @@ TEST_F(ReplaceWhole, WaitsForTheAppendLock)
     EXPECT_EQ(contents(path()), QByteArray("old\r\nmore\r\n"));
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,7 @@ qint64 powerOfTen(int exponent)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 namespace DecimalText {
 
@@ -66,4 +66,4 @@ qint64 round(qint64 value, int from, int to)
     return value >= 0 ? (value + half) / step : -((-value + half) / step);
 }
 
-} // namespace DecimalText
+}  // namespace DecimalText

@@ -23,4 +23,4 @@ QString format(qint64 value, int scale);
 // value (in 10^-from units) rounded to 10^-to units, halves away from zero.
 qint64 round(qint64 value, int from, int to);
 
-} // namespace DecimalText
+}  // namespace DecimalText

@@ -15,11 +15,12 @@ qint64 amount(const Ingredient &ingredient, const QString &figure, const Recipe 
 {
     const std::optional<qint64> per100g = FoodFigures::hundredths(figure);
     if (!per100g)
-        throw ToolError(ToolError::Kind::BadFigure, recipe.file, ingredient.line, ingredient.foodNumber + u' ' + figure);
+        throw ToolError(ToolError::Kind::BadFigure, recipe.file, ingredient.line,
+                        ingredient.foodNumber + u' ' + figure);
     return ingredient.milligrams * *per100g;
 }
 
-} // namespace
+}  // namespace
 
 DishValues DishCalculator::compute(const Recipe &recipe, const FoodList &foods)
 {

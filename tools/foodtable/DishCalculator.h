@@ -5,10 +5,9 @@
 
 // Sugar, salt and energy of one serving of a dish, rounded as the food table
 // shows them.
-struct DishValues
-{
-    qint64 sugarTenths = 0; // grams, in tenths
-    qint64 saltTenths = 0;  // grams, in tenths
+struct DishValues {
+    qint64 sugarTenths = 0;  // grams, in tenths
+    qint64 saltTenths = 0;   // grams, in tenths
     qint64 kcal = 0;
 };
 

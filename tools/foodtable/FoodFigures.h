@@ -9,14 +9,13 @@
 // One food of the standard tables with the four figures the food table needs,
 // per 100 g of edible part, kept as printed there ("null" for a trace or an
 // unmeasured figure).
-struct FoodFigures
-{
-    QString number;       // five digits, leading zero kept
+struct FoodFigures {
+    QString number;  // five digits, leading zero kept
     QString name;
-    QString kcal;         // energy
-    QString carbohydrate; // carbohydrate, total
-    QString fibre;        // dietary fibre, total
-    QString salt;         // salt equivalent
+    QString kcal;          // energy
+    QString carbohydrate;  // carbohydrate, total
+    QString fibre;         // dietary fibre, total
+    QString salt;          // salt equivalent
 
     // Scale of the parsed figures: hundredths.
     static constexpr int Scale = 2;

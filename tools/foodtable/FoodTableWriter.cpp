@@ -26,7 +26,7 @@ QByteArray encodedText(const QString &text, const Recipe &recipe)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray FoodTableWriter::bytes(const QList<Recipe> &recipes, const FoodList &foods)
 {

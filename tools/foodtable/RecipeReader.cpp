@@ -13,7 +13,10 @@ namespace {
 class RecordBuilder
 {
 public:
-    explicit RecordBuilder(const QString &file) : m_file(file) {}
+    explicit RecordBuilder(const QString &file)
+        : m_file(file)
+    {
+    }
 
     bool isOpen() const { return m_open; }
 
@@ -29,11 +32,11 @@ public:
             m_recipe.ingredients.append(ingredient(value, line));
             return;
         }
-        QString *field = key == u"dish"      ? &m_recipe.dish
-                       : key == u"name"      ? &m_recipe.name
-                       : key == u"class"     ? &m_recipe.foodClass
-                       : key == u"serving"   ? &m_recipe.serving
-                                             : nullptr;
+        QString *field = key == u"dish" ? &m_recipe.dish
+            : key == u"name"            ? &m_recipe.name
+            : key == u"class"           ? &m_recipe.foodClass
+            : key == u"serving"         ? &m_recipe.serving
+                                        : nullptr;
         if (!field)
             throw ToolError(ToolError::Kind::UnknownKey, m_file, line, key);
         if (!field->isNull())
@@ -87,7 +90,7 @@ private:
     bool m_open = false;
 };
 
-} // namespace
+}  // namespace
 
 QList<Recipe> RecipeReader::readFile(const QString &path)
 {

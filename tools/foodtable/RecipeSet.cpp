@@ -13,8 +13,7 @@ using namespace Qt::StringLiterals;
 const QStringList &RecipeSet::categoryFiles()
 {
     static const QStringList files = {
-        u"meat"_s, u"seafood"_s, u"vegetables"_s, u"fishpaste"_s,
-        u"staples"_s, u"alcohol"_s, u"lowsugar"_s,
+        u"meat"_s, u"seafood"_s, u"vegetables"_s, u"fishpaste"_s, u"staples"_s, u"alcohol"_s, u"lowsugar"_s,
     };
     return files;
 }
@@ -41,8 +40,8 @@ void RecipeSet::checkDishes(const QList<Recipe> &recipes)
     for (const Recipe &recipe : recipes) {
         if (const Recipe *earlier = byDish.value(recipe.dish)) {
             throw ToolError(ToolError::Kind::DuplicateDish, recipe.file, recipe.line,
-                            recipe.dish + u" (first at "_s + earlier->file + u':'
-                                + QString::number(earlier->line) + u')');
+                            recipe.dish + u" (first at "_s + earlier->file + u':' + QString::number(earlier->line) +
+                                u')');
         }
         byDish.insert(recipe.dish, &recipe);
     }
@@ -51,8 +50,7 @@ void RecipeSet::checkDishes(const QList<Recipe> &recipes)
     for (const Recipe &row : recipes) {
         for (const Recipe &other : recipes) {
             if (&other != &row && row.name.startsWith(other.dish)) {
-                throw ToolError(ToolError::Kind::OverlappingDish, row.file, row.line,
-                                row.name + u" / "_s + other.dish);
+                throw ToolError(ToolError::Kind::OverlappingDish, row.file, row.line, row.name + u" / "_s + other.dish);
             }
         }
     }

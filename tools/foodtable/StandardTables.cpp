@@ -21,7 +21,7 @@ enum Column {
     ColumnCount = 58,
 };
 
-} // namespace
+}  // namespace
 
 FoodList StandardTables::read(const QString &folder)
 {
@@ -46,8 +46,8 @@ FoodList StandardTables::parse(const QByteArray &bytes, const QString &file)
         const QStringList fields = line.split(u',');
         if (fields.size() != ColumnCount)
             throw ToolError(ToolError::Kind::MalformedLine, file, int(i) + 1, line.left(40));
-        FoodFigures food{fields.at(FoodNumber), fields.at(Name).trimmed(), fields.at(Kcal),
-                         fields.at(Carbohydrate), fields.at(Fibre), fields.at(Salt)};
+        FoodFigures food{fields.at(FoodNumber),   fields.at(Name).trimmed(), fields.at(Kcal),
+                         fields.at(Carbohydrate), fields.at(Fibre),          fields.at(Salt)};
         foods.insert(food.number, food);
     }
     return foods;

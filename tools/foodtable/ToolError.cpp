@@ -16,6 +16,7 @@ ToolError::ToolError(Kind kind, const QString &file, int line, const QString &de
 
 QString ToolError::kindText(Kind kind)
 {
+    // clang-format off
     switch (kind) {
     case Kind::CannotRead:         return u"cannot read the file"_s;
     case Kind::CannotWrite:        return u"cannot write the file"_s;
@@ -34,5 +35,6 @@ QString ToolError::kindText(Kind kind)
     case Kind::NotShiftJis:        return u"text not encodable in Shift-JIS"_s;
     case Kind::TooManyRows:        return u"more rows than the program loads"_s;
     }
+    // clang-format on
     return {};
 }

@@ -85,7 +85,7 @@ void check(const QString &foodsPath, const QString &recipeFolder)
     printLine(stdout, u"%1 recipes use %2 foods, all in %3"_s.arg(recipes.size()).arg(used.size()).arg(foodsPath));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -121,10 +121,11 @@ int main(int argc, char *argv[])
         } else if (arguments.size() == 1 && command == u"check" && !missing({&foods, &recipes})) {
             check(parser.value(foods), parser.value(recipes));
         } else {
-            printLine(stderr, u"usage:\n"
-                              "  make-food-table extract --tables <dir> --recipes <dir> --out <foods.tsv>\n"
-                              "  make-food-table build --foods <foods.tsv> --recipes <dir> --out <syokutou.csv>\n"
-                              "  make-food-table check --foods <foods.tsv> --recipes <dir>"_s);
+            printLine(stderr,
+                      u"usage:\n"
+                      "  make-food-table extract --tables <dir> --recipes <dir> --out <foods.tsv>\n"
+                      "  make-food-table build --foods <foods.tsv> --recipes <dir> --out <syokutou.csv>\n"
+                      "  make-food-table check --foods <foods.tsv> --recipes <dir>"_s);
             return 2;
         }
     } catch (const ToolError &error) {
