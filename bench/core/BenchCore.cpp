@@ -6,6 +6,7 @@
 //   open, append, fsync and close of the same bytes (ratio, within 1.2).
 // Both sides of a ratio are timed in the same iterations, alternating.
 #include "BenchReport.h"
+#include "CategoryCatalogue.h"
 #include "FixedEnvironment.h"
 #include "MealLogLine.h"
 #include "ProgramEnvironment.h"
@@ -46,13 +47,9 @@ class BenchFolder
 public:
     BenchFolder()
     {
-        const QStringList classes{QStringLiteral("肉料理"),
-                                  QStringLiteral("魚介料理"),
-                                  QStringLiteral("野菜いも料理"),
-                                  QStringLiteral("魚介類練り製品・魚卵"),
-                                  QStringLiteral("ごはん・パン類の主食"),
-                                  QStringLiteral("アルコール飲料"),
-                                  QStringLiteral("低糖質食品・パン・菓子類")};
+        QStringList classes;
+        for (const CategoryEntry &category : categoryCatalogue())
+            classes << QString::fromUtf8(category.caption);
         QString table;
         for (int i = 1; i <= 900; ++i) {
             table += QStringLiteral("%1,ハンバーグ定食%2,%3.5,1.2,%4\r\n")

@@ -7,6 +7,7 @@
 // - the same followed by everything the key leaves to the event loop,
 //   painting included (for the record: no limit).
 
+#include "CategoryCatalogue.h"
 #include "FixedEnvironment.h"
 #include "Program.h"
 #include "TextCodec.h"
@@ -33,13 +34,9 @@ using Clock = std::chrono::steady_clock;
 // 900 rows with names of mixed kanji, hiragana and katakana, as users write them.
 QByteArray nineHundredFoods()
 {
-    const QStringList classes{QStringLiteral("肉料理"),
-                              QStringLiteral("魚介料理"),
-                              QStringLiteral("野菜いも料理"),
-                              QStringLiteral("魚介類練り製品・魚卵"),
-                              QStringLiteral("ごはん・パン類の主食"),
-                              QStringLiteral("アルコール飲料"),
-                              QStringLiteral("低糖質食品・パン・菓子類")};
+    QStringList classes;
+    for (const CategoryEntry &category : categoryCatalogue())
+        classes << QString::fromUtf8(category.caption);
     const QStringList starts{QStringLiteral("鶏の"),   QStringLiteral("豚"),           QStringLiteral("牛すじ"),
                              QStringLiteral("さばの"), QStringLiteral("ポテト"),       QStringLiteral("ほうれん草の"),
                              QStringLiteral("ハム・"), QStringLiteral("えびと野菜の"), QStringLiteral("ロース"),

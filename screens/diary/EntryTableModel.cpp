@@ -53,17 +53,5 @@ QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case ClassColumn:
-        return QStringLiteral("分類");
-    case NameColumn:
-        return QStringLiteral("品名");
-    case SugarColumn:
-        return QStringLiteral("糖量");
-    case SaltColumn:
-        return QStringLiteral("塩分");
-    case EnergyColumn:
-        return QStringLiteral("カロリー");
-    }
-    return {};
+    return FoodColumns::heading(section);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FoodColumns.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
@@ -22,7 +24,14 @@ class EntryTableModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { ClassColumn, NameColumn, SugarColumn, SaltColumn, EnergyColumn, ColumnCount };
+    enum Column {
+        ClassColumn = FoodColumns::Class,
+        NameColumn = FoodColumns::Name,
+        SugarColumn = FoodColumns::Sugar,
+        SaltColumn = FoodColumns::Salt,
+        EnergyColumn = FoodColumns::Kcal,
+        ColumnCount = FoodColumns::Count
+    };
 
     explicit EntryTableModel(QObject *parent = nullptr);
 

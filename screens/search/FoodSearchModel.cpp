@@ -89,19 +89,5 @@ QVariant FoodSearchModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    // The headings of the totals window.
-    switch (section) {
-    case ClassColumn:
-        return QStringLiteral("分類");
-    case NameColumn:
-        return QStringLiteral("品名");
-    case SugarColumn:
-        return QStringLiteral("糖量");
-    case SaltColumn:
-        return QStringLiteral("塩分");
-    case KcalColumn:
-        return QStringLiteral("カロリー");
-    default:
-        return {};
-    }
+    return FoodColumns::heading(section);
 }

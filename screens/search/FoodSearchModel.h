@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FoodColumns.h"
+
 #include "FoodSearch.h"
 
 #include <QAbstractTableModel>
@@ -15,7 +17,14 @@ class FoodSearchModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { ClassColumn, NameColumn, SugarColumn, SaltColumn, KcalColumn, ColumnCount };
+    enum Column {
+        ClassColumn = FoodColumns::Class,
+        NameColumn = FoodColumns::Name,
+        SugarColumn = FoodColumns::Sugar,
+        SaltColumn = FoodColumns::Salt,
+        KcalColumn = FoodColumns::Kcal,
+        ColumnCount = FoodColumns::Count
+    };
 
     explicit FoodSearchModel(const Tally &tally, QObject *parent = nullptr);
 
