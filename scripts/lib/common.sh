@@ -51,7 +51,9 @@ configure() {
     [ "${CI:-}" = "true" ] && werror=ON
     # Rebuilds in a fresh clone or a second build tree reuse earlier compiles.
     command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$ROOT"
+    # Paths under the clone are hashed relative to it, and the build folder is
+    # left out of the hash, so another clone of the same sources hits too.
+    export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DFOODTALLY_WERROR="$werror" "${launcher[@]}" "$@" >/dev/null
 }
 
