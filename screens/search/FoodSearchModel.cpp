@@ -2,6 +2,8 @@
 
 #include "Tally.h"
 
+#include <algorithm>
+
 #include <QSet>
 
 namespace {
@@ -45,7 +47,9 @@ void FoodSearchModel::setQuery(const QString &query)
     // Most keystrokes of a word change the rows; those that do not (a
     // blank, a letter of an unfinished word that still finds the same rows)
     // leave the view and its selection alone.
-    if (found == m_found)
+    // (Compared with std::equal: Qt 6.4's QList<int> == hands two empty
+    // lists' null data to memcmp.)
+    if (std::equal(found.cbegin(), found.cend(), m_found.cbegin(), m_found.cend()))
         return;
     beginResetModel();
     m_found = std::move(found);

@@ -1,5 +1,7 @@
 #include "CoreTestSupport.h"
 
+#include <vector>
+
 #include "FoodSearch.h"
 
 #include <cctype>
@@ -40,7 +42,10 @@ TEST_P(FoodSearchQuery, FindsTheRowsInTableOrder)
     loadFoodTable(Records);
     FoodSearch search;
     search.takeIn(tally.foodTable(), tally.FoodCount());
-    EXPECT_EQ(search.find(QString::fromUtf8(GetParam().query)), GetParam().found);
+    // As vectors: Qt 6.4's QList<int> == passes null to memcmp for two empty lists.
+    const QList<int> found = search.find(QString::fromUtf8(GetParam().query));
+    EXPECT_EQ(std::vector<int>(found.begin(), found.end()),
+              std::vector<int>(GetParam().found.begin(), GetParam().found.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
