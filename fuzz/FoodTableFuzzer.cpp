@@ -42,7 +42,7 @@ class CountingWindow final : public TotalsWindowPort
 public:
     void addItem(List list, const QString &) override
     {
-        if (list == List::List1)
+        if (list == List::PickedRows)
             ++list1Lines;
     }
     void showTotalsWindow() override { }
