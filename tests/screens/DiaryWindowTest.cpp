@@ -242,27 +242,12 @@ TEST_F(DiaryWindowTest, RemembersItsSizeInTheSettingsFile)
     EXPECT_EQ(diary()->size(), chosen);
 }
 
-namespace {
-
-int runUntilTheRunEnds()
-{
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    guard.start(10000);
-    return QApplication::exec();
-}
-
-}  // namespace
-
 TEST_F(DiaryWindowTest, ClosingTheLastVisibleWindowEndsTheRunAsEverywhere)
 {
     openDiary();
     closeWithCloseBox(QStringLiteral("Form2"));
     ASSERT_TRUE(isVisible(WindowNames::Diary));
-    QWidget *window = diary();
-    QTimer::singleShot(0, window, [window] { window->close(); });
-    EXPECT_EQ(runUntilTheRunEnds(), 0);
+    EXPECT_EQ(closeAndRunUntilTheRunEnds(diary()), 0);
 }
 
 // Tab leaves each table for the next control, however many cells it has:

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 void ScreenFixture::SetUp()
 {
@@ -80,4 +81,14 @@ void ScreenFixture::closeWithCloseBox(const QString &name)
     ASSERT_NE(found, nullptr);
     found->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int ScreenFixture::closeAndRunUntilTheRunEnds(QWidget *windowToClose)
+{
+    QTimer::singleShot(0, windowToClose, [windowToClose] { windowToClose->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    return QApplication::exec();
 }

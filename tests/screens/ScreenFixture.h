@@ -48,6 +48,10 @@ protected:
 
     void click(const QString &windowName, const QString &controlName);
     void closeWithCloseBox(const QString &name);
+    // Closes the window from inside the event loop and runs the loop until
+    // the program leaves it; gives the loop's status, or 99 from a guard
+    // that ends a loop that would otherwise never end.
+    static int closeAndRunUntilTheRunEnds(QWidget *windowToClose);
 
     bool ended() const { return m_exitStatus.has_value(); }
     int exitStatus() const { return m_exitStatus.value_or(-1); }

@@ -18,26 +18,10 @@ TEST_F(ScreenFixture, StartShowsOnlyTheMenuAndReadsNothing)
     EXPECT_EQ(program().tally().TotalSalt(), 0.0);
 }
 
-namespace {
-
-// Runs the event loop until the program leaves it; a guard ends a loop that
-// would otherwise never end.
-int runUntilTheRunEnds(QWidget *windowToClose)
-{
-    QTimer::singleShot(0, windowToClose, [windowToClose] { windowToClose->close(); });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    guard.start(10000);
-    return QApplication::exec();
-}
-
-}  // namespace
-
 TEST_F(ScreenFixture, ClosingTheMenuAtStartEndsTheRun)
 {
     program().start();
-    EXPECT_EQ(runUntilTheRunEnds(window(QStringLiteral("Form2"))), 0);
+    EXPECT_EQ(closeAndRunUntilTheRunEnds(window(QStringLiteral("Form2"))), 0);
 }
 
 TEST_F(ScreenFixture, ClosingTheLastVisibleWindowEndsTheRunEvenWithHiddenOnes)
@@ -48,7 +32,7 @@ TEST_F(ScreenFixture, ClosingTheLastVisibleWindowEndsTheRunEvenWithHiddenOnes)
     click(QStringLiteral("Form8"), QStringLiteral("Command4"));
     ASSERT_TRUE(windows().exists(QStringLiteral("Form8")));
     ASSERT_FALSE(isVisible(QStringLiteral("Form8")));
-    EXPECT_EQ(runUntilTheRunEnds(window(QStringLiteral("Form4"))), 0);
+    EXPECT_EQ(closeAndRunUntilTheRunEnds(window(QStringLiteral("Form4"))), 0);
 }
 
 namespace {
