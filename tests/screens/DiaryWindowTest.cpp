@@ -15,7 +15,6 @@
 #include <QLayout>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 

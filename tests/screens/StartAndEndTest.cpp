@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 TEST_F(ScreenFixture, StartShowsOnlyTheMenuAndReadsNothing)
 {
