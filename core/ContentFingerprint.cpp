@@ -1,4 +1,4 @@
-#include "ContentFingerprint.h"
+#include "core/ContentFingerprint.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "DiaryDate.h"
+#include "core/DiaryDate.h"
 
 #include <QList>
 #include <QString>

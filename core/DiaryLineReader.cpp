@@ -1,8 +1,8 @@
-#include "DiaryLineReader.h"
+#include "core/DiaryLineReader.h"
 
-#include "DiaryDate.h"
-#include "NumberSyntax.h"
-#include "TextCodec.h"
+#include "core/DiaryDate.h"
+#include "core/NumberSyntax.h"
+#include "core/TextCodec.h"
 
 namespace {
 

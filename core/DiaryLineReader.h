@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DiaryEntry.h"
+#include "core/DiaryEntry.h"
 
 #include <QByteArrayView>
 #include <QDate>

@@ -1,7 +1,7 @@
-#include "FieldValue.h"
+#include "core/FieldValue.h"
 
-#include "Failure.h"
-#include "NumberSyntax.h"
+#include "core/Failure.h"
+#include "core/NumberSyntax.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "FileErrorText.h"
+#include "core/FileErrorText.h"
 
 namespace FileErrorText {
 

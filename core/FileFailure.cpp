@@ -1,6 +1,6 @@
-#include "FileFailure.h"
+#include "core/FileFailure.h"
 
-#include "Failure.h"
+#include "core/Failure.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "FoodSearch.h"
+#include "core/FoodSearch.h"
 
-#include "FoodTable.h"
-#include "SearchKey.h"
+#include "core/FoodTable.h"
+#include "core/SearchKey.h"
 
 #include <algorithm>
 

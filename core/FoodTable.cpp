@@ -1,6 +1,6 @@
-#include "FoodTable.h"
+#include "core/FoodTable.h"
 
-#include "Failure.h"
+#include "core/Failure.h"
 
 void FoodColumn::failOutside(int slot)
 {

@@ -1,7 +1,7 @@
-#include "ItemReader.h"
+#include "core/ItemReader.h"
 
-#include "Failure.h"
-#include "NumberSyntax.h"
+#include "core/Failure.h"
+#include "core/NumberSyntax.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ListLine.h"
+#include "core/ListLine.h"
 
-#include "FoodTable.h"
+#include "core/FoodTable.h"
 
 QString listLine(const FoodTable &table, int slot, const QLocale &locale)
 {

@@ -1,4 +1,4 @@
-#include "LoadListeners.h"
+#include "core/LoadListeners.h"
 
 #include <algorithm>
 

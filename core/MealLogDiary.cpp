@@ -1,4 +1,4 @@
-#include "MealLogDiary.h"
+#include "core/MealLogDiary.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ContentFingerprint.h"
-#include "DiaryEntry.h"
-#include "DiaryLineReader.h"
+#include "core/ContentFingerprint.h"
+#include "core/DiaryEntry.h"
+#include "core/DiaryLineReader.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,9 +1,9 @@
-#include "MealLogFile.h"
+#include "core/MealLogFile.h"
 
-#include "Failure.h"
-#include "FileAppending.h"
-#include "FileFailure.h"
-#include "TextCodec.h"
+#include "core/Failure.h"
+#include "system/FileAppending.h"
+#include "core/FileFailure.h"
+#include "core/TextCodec.h"
 
 namespace MealLogFile {
 

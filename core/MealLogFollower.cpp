@@ -1,7 +1,7 @@
-#include "MealLogFollower.h"
+#include "core/MealLogFollower.h"
 
-#include "FileErrorText.h"
-#include "FileFailure.h"
+#include "core/FileErrorText.h"
+#include "core/FileFailure.h"
 
 namespace {
 

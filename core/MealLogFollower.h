@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileError.h"
-#include "FileReading.h"
-#include "MealLogDiary.h"
+#include "system/FileError.h"
+#include "system/FileReading.h"
+#include "core/MealLogDiary.h"
 
 #include <QByteArray>
 #include <QLocale>

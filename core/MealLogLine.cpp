@@ -1,6 +1,6 @@
-#include "MealLogLine.h"
+#include "core/MealLogLine.h"
 
-#include "FoodTable.h"
+#include "core/FoodTable.h"
 
 namespace MealLogLine {
 

@@ -1,9 +1,9 @@
-#include "MealLogRemoval.h"
+#include "core/MealLogRemoval.h"
 
-#include "ContentFingerprint.h"
-#include "DiaryEntry.h"
-#include "FileErrorText.h"
-#include "FileFailure.h"
+#include "core/ContentFingerprint.h"
+#include "core/DiaryEntry.h"
+#include "core/FileErrorText.h"
+#include "core/FileFailure.h"
 
 namespace MealLogRemoval {
 

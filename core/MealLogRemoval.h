@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileReplacing.h"
+#include "system/FileReplacing.h"
 
 #include <QString>
 

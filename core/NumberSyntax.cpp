@@ -1,4 +1,4 @@
-#include "NumberSyntax.h"
+#include "core/NumberSyntax.h"
 
 #include <array>
 #include <charconv>

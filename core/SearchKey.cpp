@@ -1,4 +1,4 @@
-#include "SearchKey.h"
+#include "core/SearchKey.h"
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>

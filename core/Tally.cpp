@@ -1,15 +1,15 @@
-#include "Tally.h"
+#include "core/Tally.h"
 
-#include "Failure.h"
-#include "FileFailure.h"
-#include "FileReading.h"
-#include "ItemReader.h"
-#include "ListLine.h"
-#include "MealLogFile.h"
-#include "MealLogLine.h"
-#include "ProgramEnvironment.h"
-#include "TextCodec.h"
-#include "TotalsWindowPort.h"
+#include "core/Failure.h"
+#include "core/FileFailure.h"
+#include "system/FileReading.h"
+#include "core/ItemReader.h"
+#include "core/ListLine.h"
+#include "core/MealLogFile.h"
+#include "core/MealLogLine.h"
+#include "core/ProgramEnvironment.h"
+#include "core/TextCodec.h"
+#include "core/TotalsWindowPort.h"
 
 #include <algorithm>
 

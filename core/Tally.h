@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FieldValue.h"
-#include "FoodTable.h"
-#include "LoadListeners.h"
+#include "core/FieldValue.h"
+#include "core/FoodTable.h"
+#include "core/LoadListeners.h"
 
 #include <QString>
 

@@ -3,14 +3,14 @@
 // cannot use and ends the run, as in the program; a crash, a leak, undefined
 // behaviour or a broken promise (checked below) is a fault.
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
-#include "Failure.h"
-#include "FieldValue.h"
-#include "FoodTable.h"
-#include "ProgramEnvironment.h"
-#include "Tally.h"
-#include "TotalsWindowPort.h"
+#include "core/Failure.h"
+#include "core/FieldValue.h"
+#include "core/FoodTable.h"
+#include "core/ProgramEnvironment.h"
+#include "core/Tally.h"
+#include "core/TotalsWindowPort.h"
 
 #include <QDir>
 #include <QFile>

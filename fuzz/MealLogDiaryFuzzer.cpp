@@ -2,9 +2,9 @@
 // into pieces as a log grows by appends and the diary follows it. Both
 // readings must give the same diary, line for line and day for day.
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
-#include "MealLogDiary.h"
+#include "core/MealLogDiary.h"
 
 #include <QLocale>
 

@@ -4,9 +4,9 @@
 // as Shift-JIS must not quietly become other bytes: writing it fails. And
 // the ASCII bytes are ASCII, as in code page 932, control codes included.
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
-#include "TextCodec.h"
+#include "core/TextCodec.h"
 
 #include <QByteArray>
 #include <QList>

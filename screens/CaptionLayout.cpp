@@ -1,6 +1,6 @@
-#include "CaptionLayout.h"
+#include "screens/CaptionLayout.h"
 
-#include "Twips.h"
+#include "toolkit/Twips.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
-#include "CategoryPage.h"
+#include "screens/CategoryPage.h"
 
-#include "CaptionLayout.h"
-#include "Controls.h"
-#include "DishCatalogue.h"
-#include "Handler.h"
-#include "PageCatalogue.h"
-#include "PictureBox.h"
-#include "ScreenColours.h"
-#include "ScreenFonts.h"
-#include "Tally.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "screens/CaptionLayout.h"
+#include "toolkit/Controls.h"
+#include "screens/catalogue/DishCatalogue.h"
+#include "toolkit/Handler.h"
+#include "screens/catalogue/PageCatalogue.h"
+#include "toolkit/PictureBox.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
+#include "core/Tally.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QFontMetrics>
 #include <QLabel>

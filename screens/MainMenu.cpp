@@ -1,13 +1,13 @@
-#include "MainMenu.h"
+#include "screens/MainMenu.h"
 
-#include "CategoryCatalogue.h"
-#include "Controls.h"
-#include "Handler.h"
-#include "PageCatalogue.h"
-#include "ScreenColours.h"
-#include "ScreenFonts.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
+#include "screens/catalogue/CategoryCatalogue.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Handler.h"
+#include "screens/catalogue/PageCatalogue.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
+#include "screens/WindowNames.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "TotalsWindow.h"
+#include "screens/TotalsWindow.h"
 
-#include "Controls.h"
-#include "Handler.h"
-#include "ScreenColours.h"
-#include "ScreenFonts.h"
-#include "Tally.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Handler.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
+#include "core/Tally.h"
+#include "screens/WindowNames.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TotalsWindowPort.h"
-#include "Window.h"
+#include "core/TotalsWindowPort.h"
+#include "toolkit/Window.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "FileAppending.h"
+#include "system/FileAppending.h"
 
-#include "FileLocking.h"
+#include "system/FileLocking.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "FileLocking.h"
+#include "system/FileLocking.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "FileReading.h"
+#include "system/FileReading.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "FileReplacing.h"
+#include "system/FileReplacing.h"
 
-#include "FileAppending.h"
-#include "FileLocking.h"
+#include "system/FileAppending.h"
+#include "system/FileLocking.h"
 
 #include <QDir>
 #include <QFile>

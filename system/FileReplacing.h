@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileError.h"
+#include "system/FileError.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ProcessSetup.h"
+#include "system/ProcessSetup.h"
 
 #include <csignal>
 

@@ -1,6 +1,6 @@
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
-#include "Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,6 +1,6 @@
-#include "ErrorReport.h"
+#include "toolkit/ErrorReport.h"
 
-#include "Failure.h"
+#include "core/Failure.h"
 
 #include <QMessageBox>
 

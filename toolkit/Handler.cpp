@@ -1,8 +1,8 @@
-#include "Handler.h"
+#include "toolkit/Handler.h"
 
-#include "ErrorReport.h"
-#include "Failure.h"
-#include "WindowRegistry.h"
+#include "toolkit/ErrorReport.h"
+#include "core/Failure.h"
+#include "toolkit/WindowRegistry.h"
 
 namespace Handler {
 

@@ -1,6 +1,6 @@
-#include "Window.h"
+#include "toolkit/Window.h"
 
-#include "Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QCloseEvent>
 #include <QPainter>

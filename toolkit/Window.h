@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Placement.h"
+#include "toolkit/layout/Placement.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "WindowRegistry.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -5,14 +5,14 @@
 // - SelectDish with one match, whose cost is the log append, against a bare
 //   open, append, fsync and close of the same bytes (ratio, within 1.2).
 // Both sides of a ratio are timed in the same iterations, alternating.
-#include "BenchReport.h"
-#include "CategoryCatalogue.h"
-#include "FixedEnvironment.h"
-#include "MealLogLine.h"
-#include "ProgramEnvironment.h"
-#include "Tally.h"
-#include "TextCodec.h"
-#include "TotalsWindowPort.h"
+#include "bench/support/BenchReport.h"
+#include "screens/catalogue/CategoryCatalogue.h"
+#include "tests/support/FixedEnvironment.h"
+#include "core/MealLogLine.h"
+#include "core/ProgramEnvironment.h"
+#include "core/Tally.h"
+#include "core/TextCodec.h"
+#include "core/TotalsWindowPort.h"
 
 #include <QFile>
 #include <QStringDecoder>

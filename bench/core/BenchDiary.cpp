@@ -5,11 +5,11 @@
 //   us_per_update, under 1000);
 // - removing an entry, which rewrites the file and its backup with two
 //   flushes (us_per_removal; no limit, for the record).
-#include "BenchReport.h"
-#include "FileReading.h"
-#include "MealLogFollower.h"
-#include "MealLogRemoval.h"
-#include "TextCodec.h"
+#include "bench/support/BenchReport.h"
+#include "system/FileReading.h"
+#include "core/MealLogFollower.h"
+#include "core/MealLogRemoval.h"
+#include "core/TextCodec.h"
 
 #include <QDate>
 #include <QFile>

@@ -7,11 +7,11 @@
 // - the same followed by everything the key leaves to the event loop,
 //   painting included (for the record: no limit).
 
-#include "CategoryCatalogue.h"
-#include "FixedEnvironment.h"
-#include "Program.h"
-#include "TextCodec.h"
-#include "WindowNames.h"
+#include "screens/catalogue/CategoryCatalogue.h"
+#include "tests/support/FixedEnvironment.h"
+#include "screens/startup/Program.h"
+#include "core/TextCodec.h"
+#include "screens/WindowNames.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,11 +2,11 @@
 // appears, and how much memory the windows take. Runs in-process on the
 // offscreen platform.
 
-#include "FixedEnvironment.h"
-#include "PageCatalogue.h"
-#include "Program.h"
-#include "ProgramEnvironment.h"
-#include "QuietMessages.h"
+#include "tests/support/FixedEnvironment.h"
+#include "screens/catalogue/PageCatalogue.h"
+#include "screens/startup/Program.h"
+#include "core/ProgramEnvironment.h"
+#include "tests/support/QuietMessages.h"
 
 #include <QApplication>
 #include <QDate>

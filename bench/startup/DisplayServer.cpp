@@ -1,4 +1,4 @@
-#include "DisplayServer.h"
+#include "bench/startup/DisplayServer.h"
 
 #include <xcb/xcb.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildProcess.h"
+#include "bench/startup/ChildProcess.h"
 
 #include <memory>
 #include <string>

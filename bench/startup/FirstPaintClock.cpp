@@ -1,4 +1,4 @@
-#include "FirstPaintClock.h"
+#include "bench/startup/FirstPaintClock.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>

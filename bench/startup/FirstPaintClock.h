@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildProcess.h"
+#include "bench/startup/ChildProcess.h"
 
 #include <chrono>
 #include <optional>

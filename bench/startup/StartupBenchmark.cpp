@@ -7,9 +7,9 @@
 // machine does not move. Where allowed, everything runs at real-time
 // priority, as on a machine with nothing else to do; otherwise whatever else
 // the machine runs lands in the figures. The ratio is to stay within 1.1.
-#include "BenchReport.h"
-#include "DisplayServer.h"
-#include "FirstPaintClock.h"
+#include "bench/support/BenchReport.h"
+#include "bench/startup/DisplayServer.h"
+#include "bench/startup/FirstPaintClock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "CategoryCatalogue.h"
+#include "screens/catalogue/CategoryCatalogue.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "DishCatalogue.h"
+#include "screens/catalogue/DishCatalogue.h"
 
 #include <QString>
 

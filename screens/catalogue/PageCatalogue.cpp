@@ -1,6 +1,6 @@
-#include "PageCatalogue.h"
+#include "screens/catalogue/PageCatalogue.h"
 
-#include "DishCatalogue.h"
+#include "screens/catalogue/DishCatalogue.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CategoryCatalogue.h"
-#include "Placement.h"
-#include "ShortList.h"
+#include "screens/catalogue/CategoryCatalogue.h"
+#include "toolkit/layout/Placement.h"
+#include "screens/catalogue/ShortList.h"
 
 #include <QRect>
 #include <QSize>

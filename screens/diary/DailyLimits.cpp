@@ -1,4 +1,4 @@
-#include "DailyLimits.h"
+#include "screens/diary/DailyLimits.h"
 
 DailyLimits DailyLimits::defaults()
 {

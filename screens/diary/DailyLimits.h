@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Nutrient.h"
+#include "screens/diary/Nutrient.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "DayTableModel.h"
+#include "screens/diary/DayTableModel.h"
 
 #include <QBrush>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "DiaryChart.h"
+#include "screens/diary/DiaryChart.h"
 
-#include "ScreenColours.h"
-#include "ScreenFonts.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DailyLimits.h"
+#include "screens/diary/DailyLimits.h"
 
 #include <QSize>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "EntryTableModel.h"
+#include "screens/diary/EntryTableModel.h"
 
 EntryTableModel::EntryTableModel(QObject *parent)
     : QAbstractTableModel(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FoodColumns.h"
+#include "screens/look/FoodColumns.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "LimitsBox.h"
+#include "screens/diary/LimitsBox.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

@@ -1,15 +1,15 @@
-#include "MealDiaryWindow.h"
+#include "screens/diary/MealDiaryWindow.h"
 
-#include "DayTableModel.h"
-#include "DiaryChart.h"
-#include "EntryTableModel.h"
-#include "LimitsBox.h"
-#include "MealLogRemoval.h"
-#include "ProgramEnvironment.h"
-#include "ScreenColours.h"
-#include "ScreenFonts.h"
-#include "Tally.h"
-#include "WindowNames.h"
+#include "screens/diary/DayTableModel.h"
+#include "screens/diary/DiaryChart.h"
+#include "screens/diary/EntryTableModel.h"
+#include "screens/diary/LimitsBox.h"
+#include "core/MealLogRemoval.h"
+#include "core/ProgramEnvironment.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
+#include "core/Tally.h"
+#include "screens/WindowNames.h"
 
 #include <QComboBox>
 #include <QDir>

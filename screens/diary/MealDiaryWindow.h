@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DailyLimits.h"
-#include "DiarySettings.h"
-#include "EntryTableModel.h"
-#include "MealLogFollower.h"
-#include "Window.h"
+#include "screens/diary/DailyLimits.h"
+#include "screens/diary/DiarySettings.h"
+#include "screens/diary/EntryTableModel.h"
+#include "core/MealLogFollower.h"
+#include "toolkit/Window.h"
 
 #include <QDate>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "Nutrient.h"
+#include "screens/diary/Nutrient.h"
 
 #include <QLocale>
 

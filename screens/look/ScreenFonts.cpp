@@ -1,4 +1,4 @@
-#include "ScreenFonts.h"
+#include "screens/look/ScreenFonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "FoodSearchModel.h"
+#include "screens/search/FoodSearchModel.h"
 
-#include "Tally.h"
+#include "core/Tally.h"
 
 #include <algorithm>
 

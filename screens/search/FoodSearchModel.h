@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FoodColumns.h"
+#include "screens/look/FoodColumns.h"
 
-#include "FoodSearch.h"
+#include "core/FoodSearch.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "FoodSearchWindow.h"
+#include "screens/search/FoodSearchWindow.h"
 
-#include "FoodSearchModel.h"
-#include "Handler.h"
-#include "ScreenColours.h"
-#include "ScreenFonts.h"
-#include "Tally.h"
-#include "WindowNames.h"
-#include "WindowRegistry.h"
+#include "screens/search/FoodSearchModel.h"
+#include "toolkit/Handler.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
+#include "core/Tally.h"
+#include "screens/WindowNames.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

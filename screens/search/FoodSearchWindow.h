@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LoadListeners.h"
-#include "Window.h"
+#include "core/LoadListeners.h"
+#include "toolkit/Window.h"
 
 class FoodSearchModel;
 class QLabel;

@@ -1,12 +1,12 @@
-#include "Program.h"
+#include "screens/startup/Program.h"
 
-#include "CategoryPage.h"
-#include "FoodSearchWindow.h"
-#include "MainMenu.h"
-#include "MealDiaryWindow.h"
-#include "PageCatalogue.h"
-#include "TotalsWindow.h"
-#include "WindowNames.h"
+#include "screens/CategoryPage.h"
+#include "screens/search/FoodSearchWindow.h"
+#include "screens/MainMenu.h"
+#include "screens/diary/MealDiaryWindow.h"
+#include "screens/catalogue/PageCatalogue.h"
+#include "screens/TotalsWindow.h"
+#include "screens/WindowNames.h"
 
 Program::Program(const ProgramEnvironment &environment)
     : m_environment(environment)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Tally.h"
-#include "TotalsWindowPort.h"
-#include "WindowRegistry.h"
+#include "core/Tally.h"
+#include "core/TotalsWindowPort.h"
+#include "toolkit/WindowRegistry.h"
 
 class ProgramEnvironment;
 

@@ -1,4 +1,4 @@
-#include "SystemEnvironment.h"
+#include "screens/startup/SystemEnvironment.h"
 
 #include <QCoreApplication>
 

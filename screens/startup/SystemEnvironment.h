@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramEnvironment.h"
+#include "core/ProgramEnvironment.h"
 
 // The real surroundings: the folder of the executable and the system clock.
 // Needs a QCoreApplication (or QApplication) to exist.

@@ -1,11 +1,11 @@
-#include "FontConfigPreload.h"
-#include "GlyphCaches.h"
-#include "ProcessSetup.h"
-#include "Program.h"
-#include "ProgramIcon.h"
-#include "QtTranslations.h"
-#include "SystemEnvironment.h"
-#include "WindowNames.h"
+#include "screens/startup/FontConfigPreload.h"
+#include "screens/startup/GlyphCaches.h"
+#include "system/ProcessSetup.h"
+#include "screens/startup/Program.h"
+#include "screens/startup/ProgramIcon.h"
+#include "screens/startup/QtTranslations.h"
+#include "screens/startup/SystemEnvironment.h"
+#include "screens/WindowNames.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "JpegFrame.h"
+#include "tests/assets/JpegFrame.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "DishCatalogue.h"
-#include "JpegFrame.h"
+#include "screens/catalogue/DishCatalogue.h"
+#include "tests/assets/JpegFrame.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "JpegFrame.h"
+#include "tests/assets/JpegFrame.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "DishCatalogue.h"
-#include "CategoryCatalogue.h"
-#include "PageCatalogue.h"
+#include "screens/catalogue/DishCatalogue.h"
+#include "screens/catalogue/CategoryCatalogue.h"
+#include "screens/catalogue/PageCatalogue.h"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "PageCatalogue.h"
-#include "CategoryCatalogue.h"
-#include "DishCatalogue.h"
+#include "screens/catalogue/PageCatalogue.h"
+#include "screens/catalogue/CategoryCatalogue.h"
+#include "screens/catalogue/DishCatalogue.h"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "ContentFingerprint.h"
+#include "core/ContentFingerprint.h"
 
 namespace {
 

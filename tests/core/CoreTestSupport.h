@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Failure.h"
-#include "ProgramFolder.h"
-#include "QtPrinting.h"
-#include "ShiftJisText.h"
-#include "Tally.h"
-#include "TotalsWindowPort.h"
+#include "core/Failure.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/QtPrinting.h"
+#include "tests/support/ShiftJisText.h"
+#include "core/Tally.h"
+#include "core/TotalsWindowPort.h"
 
 #include <QByteArray>
 #include <QStringList>

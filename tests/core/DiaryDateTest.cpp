@@ -1,7 +1,7 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "DiaryDate.h"
-#include "MealLogLine.h"
+#include "core/DiaryDate.h"
+#include "core/MealLogLine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "FieldValue.h"
+#include "core/FieldValue.h"
 
 namespace {
 

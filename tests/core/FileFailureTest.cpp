@@ -1,6 +1,6 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "FileFailure.h"
+#include "core/FileFailure.h"
 
 #include <QDir>
 

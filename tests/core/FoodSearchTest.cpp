@@ -1,8 +1,8 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
 #include <vector>
 
-#include "FoodSearch.h"
+#include "core/FoodSearch.h"
 
 #include <cctype>
 #include <string>

@@ -1,6 +1,6 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "FoodTable.h"
+#include "core/FoodTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "ItemReader.h"
+#include "core/ItemReader.h"
 
 #include <vector>
 

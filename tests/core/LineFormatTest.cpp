@@ -1,8 +1,8 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "FoodTable.h"
-#include "ListLine.h"
-#include "MealLogLine.h"
+#include "core/FoodTable.h"
+#include "core/ListLine.h"
+#include "core/MealLogLine.h"
 
 #include <array>
 

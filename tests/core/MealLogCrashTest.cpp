@@ -1,10 +1,10 @@
-#include "Failure.h"
-#include "KilledAppend.h"
-#include "MealLogFile.h"
-#include "MealLogFollower.h"
-#include "MealLogRemoval.h"
-#include "TestFiles.h"
-#include "TextCodec.h"
+#include "core/Failure.h"
+#include "tests/support/KilledAppend.h"
+#include "core/MealLogFile.h"
+#include "core/MealLogFollower.h"
+#include "core/MealLogRemoval.h"
+#include "tests/support/TestFiles.h"
+#include "core/TextCodec.h"
 
 #include <QDir>
 #include <QFile>

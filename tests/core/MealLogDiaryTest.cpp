@@ -1,6 +1,6 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "MealLogDiary.h"
+#include "core/MealLogDiary.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "LockHolder.h"
-#include "MealLogFollower.h"
-#include "MealLogRemoval.h"
-#include "SmallFileSystem.h"
+#include "tests/support/LockHolder.h"
+#include "core/MealLogFollower.h"
+#include "core/MealLogRemoval.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>

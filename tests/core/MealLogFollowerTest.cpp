@@ -1,7 +1,7 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "MealLogFollower.h"
-#include "RunUnprivileged.h"
+#include "core/MealLogFollower.h"
+#include "tests/support/RunUnprivileged.h"
 
 #include <QFile>
 #include <QFileInfo>

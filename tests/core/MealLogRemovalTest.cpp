@@ -1,10 +1,10 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "FileAppending.h"
-#include "FileSizeLimit.h"
-#include "MealLogFollower.h"
-#include "MealLogRemoval.h"
-#include "RunUnprivileged.h"
+#include "system/FileAppending.h"
+#include "tests/support/FileSizeLimit.h"
+#include "core/MealLogFollower.h"
+#include "core/MealLogRemoval.h"
+#include "tests/support/RunUnprivileged.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
-#include "SearchKey.h"
-#include "CoreTestSupport.h"
+#include "core/SearchKey.h"
+#include "tests/core/CoreTestSupport.h"
 
 #include <cctype>
 #include <ostream>

@@ -1,6 +1,6 @@
-#include "CoreTestSupport.h"
+#include "tests/core/CoreTestSupport.h"
 
-#include "TextCodec.h"
+#include "core/TextCodec.h"
 
 namespace {
 

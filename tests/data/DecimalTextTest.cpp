@@ -1,5 +1,5 @@
-#include "DecimalText.h"
-#include "DataTestSupport.h"
+#include "tools/foodtable/DecimalText.h"
+#include "tests/data/DataTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DataTestSupport.h"
-#include "FoodsFile.h"
-#include "RecipeSet.h"
-#include "StandardTables.h"
+#include "tests/data/DataTestSupport.h"
+#include "tools/foodtable/FoodsFile.h"
+#include "tools/foodtable/RecipeSet.h"
+#include "tools/foodtable/StandardTables.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "tests/data/DataTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "DataTestSupport.h"
-#include "DishCatalogue.h"
-#include "ProgramFolder.h"
-#include "Tally.h"
-#include "TotalsWindowPort.h"
+#include "tests/data/DataTestSupport.h"
+#include "screens/catalogue/DishCatalogue.h"
+#include "tests/support/ProgramFolder.h"
+#include "core/Tally.h"
+#include "core/TotalsWindowPort.h"
 
 #include <QFile>
 #include <QSet>

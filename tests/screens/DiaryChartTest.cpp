@@ -1,7 +1,7 @@
-#include "DiaryFixture.h"
+#include "tests/screens/DiaryFixture.h"
 
-#include "DiaryChart.h"
-#include "MealDiaryWindow.h"
+#include "screens/diary/DiaryChart.h"
+#include "screens/diary/MealDiaryWindow.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -1,11 +1,11 @@
-#include "DiaryFixture.h"
+#include "tests/screens/DiaryFixture.h"
 
-#include "DiaryChart.h"
-#include "LimitsBox.h"
-#include "MealDiaryWindow.h"
-#include "ShiftJisText.h"
-#include "TestFiles.h"
-#include "WindowNames.h"
+#include "screens/diary/DiaryChart.h"
+#include "screens/diary/LimitsBox.h"
+#include "screens/diary/MealDiaryWindow.h"
+#include "tests/support/ShiftJisText.h"
+#include "tests/support/TestFiles.h"
+#include "screens/WindowNames.h"
 
 #include <QBarSet>
 #include <QComboBox>

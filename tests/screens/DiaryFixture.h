@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "Nutrient.h"
+#include "screens/diary/Nutrient.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "DiaryFixture.h"
+#include "tests/screens/DiaryFixture.h"
 
-#include "DishCatalogue.h"
-#include "MealDiaryWindow.h"
+#include "screens/catalogue/DishCatalogue.h"
+#include "screens/diary/MealDiaryWindow.h"
 
 #include <QTableView>
 #include <QTest>

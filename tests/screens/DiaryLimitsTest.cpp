@@ -1,11 +1,11 @@
-#include "DiaryFixture.h"
+#include "tests/screens/DiaryFixture.h"
 
-#include "DayTableModel.h"
-#include "DiaryChart.h"
-#include "LimitsBox.h"
-#include "MealDiaryWindow.h"
-#include "MessageBoxAnswerer.h"
-#include "WindowNames.h"
+#include "screens/diary/DayTableModel.h"
+#include "screens/diary/DiaryChart.h"
+#include "screens/diary/LimitsBox.h"
+#include "screens/diary/MealDiaryWindow.h"
+#include "tests/screens/MessageBoxAnswerer.h"
+#include "screens/WindowNames.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>

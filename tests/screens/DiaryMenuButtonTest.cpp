@@ -1,7 +1,7 @@
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "Twips.h"
-#include "WindowNames.h"
+#include "toolkit/Twips.h"
+#include "screens/WindowNames.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "DiaryFixture.h"
+#include "tests/screens/DiaryFixture.h"
 
-#include "MealDiaryWindow.h"
-#include "MessageBoxAnswerer.h"
-#include "QtTranslations.h"
+#include "screens/diary/MealDiaryWindow.h"
+#include "tests/screens/MessageBoxAnswerer.h"
+#include "screens/startup/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "DiarySettings.h"
+#include "screens/diary/DiarySettings.h"
 
 #include <QDir>
 #include <QFile>

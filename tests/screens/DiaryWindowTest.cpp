@@ -1,11 +1,11 @@
-#include "DiaryFixture.h"
+#include "tests/screens/DiaryFixture.h"
 
-#include "DayTableModel.h"
-#include "DiaryChart.h"
-#include "MealDiaryWindow.h"
-#include "ScreenColours.h"
-#include "ScreenFonts.h"
-#include "WindowNames.h"
+#include "screens/diary/DayTableModel.h"
+#include "screens/diary/DiaryChart.h"
+#include "screens/diary/MealDiaryWindow.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
+#include "screens/WindowNames.h"
 
 #include <QApplication>
 #include <QBrush>

@@ -1,6 +1,6 @@
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "DishCatalogue.h"
+#include "screens/catalogue/DishCatalogue.h"
 
 #include <QTest>
 #include <QWindow>

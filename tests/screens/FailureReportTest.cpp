@@ -1,8 +1,8 @@
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "ErrorReport.h"
-#include "FileSizeLimit.h"
-#include "RunUnprivileged.h"
+#include "toolkit/ErrorReport.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RunUnprivileged.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "FileSizeLimit.h"
-#include "FixedEnvironment.h"
-#include "TotalsWindow.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FixedEnvironment.h"
+#include "screens/TotalsWindow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

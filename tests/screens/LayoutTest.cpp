@@ -1,11 +1,11 @@
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "Controls.h"
-#include "DishCatalogue.h"
-#include "PageCatalogue.h"
-#include "ScreenFonts.h"
-#include "TotalsWindow.h"
-#include "Twips.h"
+#include "toolkit/Controls.h"
+#include "screens/catalogue/DishCatalogue.h"
+#include "screens/catalogue/PageCatalogue.h"
+#include "screens/look/ScreenFonts.h"
+#include "screens/TotalsWindow.h"
+#include "toolkit/Twips.h"
 
 #include <QLabel>
 #include <QListWidget>

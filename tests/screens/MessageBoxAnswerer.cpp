@@ -1,4 +1,4 @@
-#include "MessageBoxAnswerer.h"
+#include "tests/screens/MessageBoxAnswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

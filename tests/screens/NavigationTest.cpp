@@ -1,7 +1,7 @@
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "DishCatalogue.h"
-#include "PageCatalogue.h"
+#include "screens/catalogue/DishCatalogue.h"
+#include "screens/catalogue/PageCatalogue.h"
 
 #include <QApplication>
 #include <QWindow>

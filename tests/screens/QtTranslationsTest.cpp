@@ -1,4 +1,4 @@
-#include "QtTranslations.h"
+#include "screens/startup/QtTranslations.h"
 
 #include <QApplication>
 #include <QMessageBox>

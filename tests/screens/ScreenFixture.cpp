@@ -1,8 +1,8 @@
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "ErrorReport.h"
-#include "ShiftJisText.h"
-#include "TotalsWindow.h"
+#include "toolkit/ErrorReport.h"
+#include "tests/support/ShiftJisText.h"
+#include "screens/TotalsWindow.h"
 
 #include <QApplication>
 #include <QListWidget>

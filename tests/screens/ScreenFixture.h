@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Program.h"
-#include "ProgramFolder.h"
-#include "QtPrinting.h"
+#include "screens/startup/Program.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

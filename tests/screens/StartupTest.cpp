@@ -1,8 +1,8 @@
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "FontConfigPreload.h"
-#include "GlyphCaches.h"
-#include "ProgramIcon.h"
+#include "screens/startup/FontConfigPreload.h"
+#include "screens/startup/GlyphCaches.h"
+#include "screens/startup/ProgramIcon.h"
 
 #include <QFontDatabase>
 #include <QImage>

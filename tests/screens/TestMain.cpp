@@ -1,4 +1,4 @@
-#include "QuietMessages.h"
+#include "tests/support/QuietMessages.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "ScreenFixture.h"
+#include "tests/screens/ScreenFixture.h"
 
-#include "TotalsWindow.h"
+#include "screens/TotalsWindow.h"
 
 #include <QListWidget>
 #include <QTest>

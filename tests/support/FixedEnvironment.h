@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramEnvironment.h"
+#include "core/ProgramEnvironment.h"
 
 #include <QDate>
 #include <QString>

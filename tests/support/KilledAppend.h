@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileAppending.h"
+#include "system/FileAppending.h"
 
 #include <QByteArray>
 #include <QFile>

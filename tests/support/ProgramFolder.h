@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FixedEnvironment.h"
-#include "TestFiles.h"
-#include "TextCodec.h"
+#include "tests/support/FixedEnvironment.h"
+#include "tests/support/TestFiles.h"
+#include "core/TextCodec.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

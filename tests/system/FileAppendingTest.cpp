@@ -1,11 +1,11 @@
-#include "FileAppending.h"
-#include "FileReplacing.h"
+#include "system/FileAppending.h"
+#include "system/FileReplacing.h"
 
-#include "FileSizeLimit.h"
-#include "KilledAppend.h"
-#include "LockHolder.h"
-#include "RunUnprivileged.h"
-#include "TestFiles.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/KilledAppend.h"
+#include "tests/support/LockHolder.h"
+#include "tests/support/RunUnprivileged.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "FileReading.h"
+#include "system/FileReading.h"
 
-#include "RunUnprivileged.h"
-#include "TestFiles.h"
+#include "tests/support/RunUnprivileged.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>

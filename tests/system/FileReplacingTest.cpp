@@ -1,5 +1,5 @@
-#include "FileReplacing.h"
-#include "FileAppending.h"
+#include "system/FileReplacing.h"
+#include "system/FileAppending.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "DecimalText.h"
+#include "tools/foodtable/DecimalText.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
-#include "DishCalculator.h"
+#include "tools/foodtable/DishCalculator.h"
 
-#include "DecimalText.h"
-#include "ToolError.h"
+#include "tools/foodtable/DecimalText.h"
+#include "tools/foodtable/ToolError.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FoodFigures.h"
-#include "Recipe.h"
+#include "tools/foodtable/FoodFigures.h"
+#include "tools/foodtable/Recipe.h"
 
 // Sugar, salt and energy of one serving of a dish, rounded as the food table
 // shows them.

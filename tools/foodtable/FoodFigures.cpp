@@ -1,6 +1,6 @@
-#include "FoodFigures.h"
+#include "tools/foodtable/FoodFigures.h"
 
-#include "DecimalText.h"
+#include "tools/foodtable/DecimalText.h"
 
 std::optional<qint64> FoodFigures::hundredths(QStringView figure)
 {

@@ -1,8 +1,8 @@
-#include "FoodTableWriter.h"
+#include "tools/foodtable/FoodTableWriter.h"
 
-#include "DecimalText.h"
-#include "DishCalculator.h"
-#include "ToolError.h"
+#include "tools/foodtable/DecimalText.h"
+#include "tools/foodtable/DishCalculator.h"
+#include "tools/foodtable/ToolError.h"
 
 #include <QStringEncoder>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FoodFigures.h"
-#include "Recipe.h"
+#include "tools/foodtable/FoodFigures.h"
+#include "tools/foodtable/Recipe.h"
 
 #include <QByteArray>
 #include <QList>

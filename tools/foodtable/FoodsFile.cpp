@@ -1,6 +1,6 @@
-#include "FoodsFile.h"
+#include "tools/foodtable/FoodsFile.h"
 
-#include "ToolError.h"
+#include "tools/foodtable/ToolError.h"
 
 #include <QFile>
 #include <QStringList>

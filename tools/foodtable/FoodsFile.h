@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FoodFigures.h"
+#include "tools/foodtable/FoodFigures.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "RecipeReader.h"
+#include "tools/foodtable/RecipeReader.h"
 
-#include "DecimalText.h"
-#include "ToolError.h"
+#include "tools/foodtable/DecimalText.h"
+#include "tools/foodtable/ToolError.h"
 
 #include <QFile>
 #include <QRegularExpression>

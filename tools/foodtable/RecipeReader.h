@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Recipe.h"
+#include "tools/foodtable/Recipe.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "RecipeSet.h"
+#include "tools/foodtable/RecipeSet.h"
 
-#include "RecipeReader.h"
-#include "ToolError.h"
+#include "tools/foodtable/RecipeReader.h"
+#include "tools/foodtable/ToolError.h"
 
 #include <QDir>
 #include <QFileInfo>

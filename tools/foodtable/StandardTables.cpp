@@ -1,6 +1,6 @@
-#include "StandardTables.h"
+#include "tools/foodtable/StandardTables.h"
 
-#include "ToolError.h"
+#include "tools/foodtable/ToolError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ToolError.h"
+#include "tools/foodtable/ToolError.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,11 +4,11 @@
 //   build    computes every recipe from that subset and writes the food table;
 //   check    confirms that every food the recipes use is in the subset.
 
-#include "FoodTableWriter.h"
-#include "FoodsFile.h"
-#include "RecipeSet.h"
-#include "StandardTables.h"
-#include "ToolError.h"
+#include "tools/foodtable/FoodTableWriter.h"
+#include "tools/foodtable/FoodsFile.h"
+#include "tools/foodtable/RecipeSet.h"
+#include "tools/foodtable/StandardTables.h"
+#include "tools/foodtable/ToolError.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

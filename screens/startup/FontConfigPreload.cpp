@@ -1,4 +1,4 @@
-#include "FontConfigPreload.h"
+#include "screens/startup/FontConfigPreload.h"
 
 #include <system_error>
 

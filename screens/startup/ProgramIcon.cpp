@@ -1,4 +1,4 @@
-#include "ProgramIcon.h"
+#include "screens/startup/ProgramIcon.h"
 
 #include <QImageReader>
 #include <QPixmap>

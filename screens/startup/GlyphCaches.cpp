@@ -1,4 +1,4 @@
-#include "GlyphCaches.h"
+#include "screens/startup/GlyphCaches.h"
 
 #include <QImage>
 #include <QWidget>
