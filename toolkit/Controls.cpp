@@ -43,10 +43,8 @@ QLabel *arrayLabel(QWidget *parent, const QString &name, int index, const QStrin
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect twips, const QFont &font)
 {
     auto *button = placed(new QPushButton(caption, parent), name, twips, font);
-    // Not a default button, but pressed by Enter while it has the focus,
-    // as push buttons are on Windows (Space works everywhere).
-    button->setAutoDefault(true);
-    button->setDefault(false);
+    // Enter presses it while it has the focus through its window, as it
+    // does every button of ours (Window, EnterPressesButton).
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
