@@ -1,5 +1,7 @@
 #include "screens/diary/DayTableModel.h"
 
+#include "screens/look/JapaneseDate.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QLocale>
@@ -90,7 +92,7 @@ QVariant DayTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         switch (index.column()) {
         case DateColumn: {
-            const QString date = QLocale().toString(day.date, QStringLiteral("yyyy/MM/dd (ddd)"));
+            const QString date = JapaneseDate::withWeekday(day.date);
             return today ? date + QStringLiteral(" 今日") : date;
         }
         case CountColumn:
