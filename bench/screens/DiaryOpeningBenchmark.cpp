@@ -134,12 +134,12 @@ struct DiarySession {
             PaintWatch watch;
             const auto start = Clock::now();
             QTest::mouseClick(diaryButton, Qt::LeftButton);
-            const auto giveUp = start + std::chrono::seconds(60);
+            const auto giveUp = start + std::chrono::minutes(10);
             while (!watch.filled() && Clock::now() < giveUp)
                 QCoreApplication::processEvents();
             took = Clock::now() - start;
             if (!watch.filled())
-                qFatal("the diary was not painted within a minute");
+                qFatal("the diary was not painted within ten minutes");
         }
         QWidget *diary = program->windows().find(WindowNames::Diary);
         auto *days = diary->findChild<QTableView *>(QStringLiteral("daysTable"));

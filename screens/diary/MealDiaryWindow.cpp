@@ -3,11 +3,13 @@
 #include "core/MealLogRemoval.h"
 #include "core/ProgramEnvironment.h"
 #include "core/Tally.h"
+#include "screens/MenuButton.h"
 #include "screens/WindowNames.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/EntryTableModel.h"
 #include "screens/diary/LimitsBox.h"
+#include "screens/look/JapaneseDate.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
 
@@ -17,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -100,15 +101,11 @@ QList<DayRow> dayRows(const MealLogDiary &diary)
     return rows;
 }
 
-QString dateText(QDate date)
-{
-    return QLocale().toString(date, QStringLiteral("yyyy/MM/dd (ddd)"));
-}
-
 }  // namespace
 
-MealDiaryWindow::MealDiaryWindow(const ProgramEnvironment &environment)
+MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment)
     : Window(WindowNames::Diary, ClientTwips, ScreenColours::PaleYellow)
+    , m_windows(windows)
     , m_environment(environment)
     , m_settings(environment.programFolder())
     , m_limits(m_settings.limits())
@@ -154,9 +151,12 @@ void MealDiaryWindow::buildLayout()
     m_problems->setPalette(warning);
     m_problems->hide();
 
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(MenuButton::make(m_windows, this), 0, Qt::AlignTop);
+    bottom->addWidget(m_problems, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
-    layout->addWidget(m_problems);
+    layout->addLayout(bottom);
 }
 
 QWidget *MealDiaryWindow::buildDaysAndEntries()
@@ -362,7 +362,7 @@ void MealDiaryWindow::showEntriesOfSelectedDay()
     if (!date.isValid())
         m_entriesHeading->setText(QStringLiteral("記録はまだありません"));
     else
-        m_entriesHeading->setText(QStringLiteral("%1 の記録（%2 件）").arg(dateText(date)).arg(rows.size()));
+        m_entriesHeading->setText(QStringLiteral("%1 の記録（%2 件）").arg(JapaneseDate::withWeekday(date)).arg(rows.size()));
     updateRemoveButton();
 }
 
@@ -460,7 +460,7 @@ void MealDiaryWindow::removeSelectedEntry()
     const QString question =
         QStringLiteral("次の記録を取り消しますか？\n\n%1\n%2（%3）\n糖量 %4 g　塩分 %5 g　カロリー %6 kcal\n\n"
                        "取り消す前の食事記録は %7 に残します。")
-            .arg(dateText(entry.date), entry.foodName, entry.foodClass, entry.sugarText.trimmed(),
+            .arg(JapaneseDate::withWeekday(entry.date), entry.foodName, entry.foodClass, entry.sugarText.trimmed(),
                  entry.saltText.trimmed(), entry.kcalText.trimmed(),
                  QFileInfo(MealLogRemoval::backupPath(m_follower.path())).fileName());
     const auto answer = QMessageBox::question(this, QStringLiteral("取り消し"), question,

@@ -5,6 +5,7 @@
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
 #include "core/Tally.h"
+#include "screens/MenuButton.h"
 #include "screens/WindowNames.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,7 +91,10 @@ void FoodSearchWindow::addControls()
     searchRow->addWidget(fieldLabel);
     searchRow->addWidget(m_field, 1);
     searchRow->addWidget(m_foundCount);
+    auto *menu = MenuButton::make(m_windows, this);
+
     auto *statusRow = new QHBoxLayout;
+    statusRow->addWidget(menu);
     statusRow->addWidget(m_status, 1);
     statusRow->addWidget(m_add);
     auto *layout = new QVBoxLayout(this);
@@ -99,6 +104,7 @@ void FoodSearchWindow::addControls()
 
     QWidget::setTabOrder(m_field, m_table);
     QWidget::setTabOrder(m_table, m_add);
+    QWidget::setTabOrder(m_add, menu);
     m_field->setFocus(Qt::OtherFocusReason);
     showFoundCount();
 }
@@ -198,10 +204,10 @@ void FoodSearchWindow::count(int slot)
 {
     m_tally.countRow(slot);
     const FoodTable &table = m_tally.foodTable();
-    m_status->setText(QStringLiteral("追加しました：%1　%2　糖量 %3g　塩分 %4g　カロリー %5Kcal")
-                          .arg(table.FoodClass().at(slot).toString(), table.FoodName().at(slot).toString(),
-                               table.FoodSugar().at(slot).toString(), table.FoodSalt().at(slot).toString(),
-                               table.FoodKcal().at(slot).toString()));
+    m_status->setText(m_countNotes.noteCount({table.FoodClass().at(slot).toString(), table.FoodName().at(slot).toString(),
+                                              table.FoodSugar().at(slot).toString(), table.FoodSalt().at(slot).toString(),
+                                              table.FoodKcal().at(slot).toString()},
+                                             QTime::currentTime()));
 }
 
 bool FoodSearchWindow::eventFilter(QObject *watched, QEvent *event)
