@@ -2,6 +2,7 @@
 
 #include "core/Tally.h"
 #include "screens/WindowNames.h"
+#include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
 #include "screens/search/FoodSearchModel.h"
@@ -72,9 +73,9 @@ void FoodSearchWindow::addControls()
     // the columns stand still; the name takes what is left.
     QHeaderView *header = m_table->horizontalHeader();
     header->setHighlightSections(false);
-    header->setSectionResizeMode(FoodSearchModel::NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(FoodColumns::Name, QHeaderView::Stretch);
     const QFontMetrics metrics = m_table->fontMetrics();
-    for (int column : {FoodSearchModel::SugarColumn, FoodSearchModel::SaltColumn, FoodSearchModel::KcalColumn})
+    for (int column : {FoodColumns::Sugar, FoodColumns::Salt, FoodColumns::Kcal})
         header->resizeSection(column, metrics.horizontalAdvance(QStringLiteral("カロリー")) + CellPadding);
 
     m_status = new QLabel(QStringLiteral("行をダブルクリックするか、選んで Enter か「追加」で記録します。"), this);
@@ -145,7 +146,7 @@ void FoodSearchWindow::fitClassColumn()
     for (const QString &foodClass : m_model->foodClasses())
         widest = std::max(widest, metrics.horizontalAdvance(foodClass));
     widest = std::min(widest, metrics.horizontalAdvance(QString(WidestClassCharacters, QChar(u'あ'))));
-    m_table->horizontalHeader()->resizeSection(FoodSearchModel::ClassColumn, widest + CellPadding);
+    m_table->horizontalHeader()->resizeSection(FoodColumns::Class, widest + CellPadding);
 }
 
 void FoodSearchWindow::follow(const QString &query)
@@ -173,7 +174,7 @@ void FoodSearchWindow::selectSlot(int slot)
     const int row = m_model->rowOfSlot(slot);
     if (row < 0)
         return;
-    const QModelIndex index = m_model->index(row, FoodSearchModel::NameColumn);
+    const QModelIndex index = m_model->index(row, FoodColumns::Name);
     m_table->setCurrentIndex(index);
     m_table->scrollTo(index);
 }
@@ -183,7 +184,7 @@ void FoodSearchWindow::enterTable()
     if (m_model->rowCount() == 0)
         return;
     if (selectedSlot() < 0)
-        m_table->setCurrentIndex(m_model->index(0, FoodSearchModel::NameColumn));
+        m_table->setCurrentIndex(m_model->index(0, FoodColumns::Name));
     m_table->setFocus(Qt::TabFocusReason);
 }
 
