@@ -21,7 +21,7 @@ int EntryTableModel::rowCount(const QModelIndex &parent) const
 
 int EntryTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : FoodColumns::Count;
 }
 
 QVariant EntryTableModel::data(const QModelIndex &index, int role) const
@@ -31,20 +31,20 @@ QVariant EntryTableModel::data(const QModelIndex &index, int role) const
     const EntryRow &entry = m_entries[index.row()];
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
-        case ClassColumn:
+        case FoodColumns::Class:
             return entry.foodClass;
-        case NameColumn:
+        case FoodColumns::Name:
             return entry.name;
         // The log pads numbers with a blank on each side.
-        case SugarColumn:
+        case FoodColumns::Sugar:
             return entry.sugar.trimmed();
-        case SaltColumn:
+        case FoodColumns::Salt:
             return entry.salt.trimmed();
-        case KcalColumn:
+        case FoodColumns::Kcal:
             return entry.kcal.trimmed();
         }
     }
-    if (role == Qt::TextAlignmentRole && index.column() >= SugarColumn)
+    if (role == Qt::TextAlignmentRole && index.column() >= FoodColumns::Sugar)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }

@@ -18,21 +18,13 @@ struct EntryRow {
     bool operator==(const EntryRow &) const = default;
 };
 
-// The entries of one day in the order written: 分類, 品名, 糖量, 塩分,
-// カロリー, each exactly as the log has it (the blanks around a number aside).
+// The entries of one day in the order written, in the columns of
+// FoodColumns, each exactly as the log has it (the blanks around a number
+// aside).
 class EntryTableModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column {
-        ClassColumn = FoodColumns::Class,
-        NameColumn = FoodColumns::Name,
-        SugarColumn = FoodColumns::Sugar,
-        SaltColumn = FoodColumns::Salt,
-        KcalColumn = FoodColumns::Kcal,
-        ColumnCount = FoodColumns::Count
-    };
-
     explicit EntryTableModel(QObject *parent = nullptr);
 
     void setEntries(QList<EntryRow> entries);

@@ -9,6 +9,7 @@
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/EntryTableModel.h"
 #include "screens/diary/LimitsBox.h"
+#include "screens/look/FoodColumns.h"
 #include "screens/look/JapaneseDate.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
@@ -174,7 +175,7 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     m_entryModel = new EntryTableModel(this);
     m_entriesView = tableView(QStringLiteral("entriesTable"), m_entryModel, panel);
     m_entriesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_entriesView->horizontalHeader()->setSectionResizeMode(EntryTableModel::NameColumn, QHeaderView::Stretch);
+    m_entriesView->horizontalHeader()->setSectionResizeMode(FoodColumns::Name, QHeaderView::Stretch);
     m_entriesHeading = heading(QString(), panel);
     m_entriesHeading->setObjectName(QStringLiteral("entriesHeading"));
     layout->addWidget(m_entriesHeading);

@@ -1,12 +1,13 @@
 #include "screens/search/FoodSearchWindow.h"
 
-#include "screens/search/FoodSearchModel.h"
-#include "toolkit/Handler.h"
-#include "screens/look/ScreenColours.h"
-#include "screens/look/ScreenFonts.h"
 #include "core/Tally.h"
 #include "screens/MenuButton.h"
 #include "screens/WindowNames.h"
+#include "screens/look/FoodColumns.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
+#include "screens/search/FoodSearchModel.h"
+#include "toolkit/Handler.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QCoreApplication>
@@ -74,9 +75,9 @@ void FoodSearchWindow::addControls()
     // the columns stand still; the name takes what is left.
     QHeaderView *header = m_table->horizontalHeader();
     header->setHighlightSections(false);
-    header->setSectionResizeMode(FoodSearchModel::NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(FoodColumns::Name, QHeaderView::Stretch);
     const QFontMetrics metrics = m_table->fontMetrics();
-    for (int column : {FoodSearchModel::SugarColumn, FoodSearchModel::SaltColumn, FoodSearchModel::KcalColumn})
+    for (int column : {FoodColumns::Sugar, FoodColumns::Salt, FoodColumns::Kcal})
         header->resizeSection(column, metrics.horizontalAdvance(QStringLiteral("カロリー")) + CellPadding);
 
     m_status = new QLabel(QStringLiteral("行をダブルクリックするか、選んで Enter か「追加」で記録します。"), this);
@@ -151,7 +152,7 @@ void FoodSearchWindow::fitClassColumn()
     for (const QString &foodClass : m_model->foodClasses())
         widest = std::max(widest, metrics.horizontalAdvance(foodClass));
     widest = std::min(widest, metrics.horizontalAdvance(QString(WidestClassCharacters, QChar(u'あ'))));
-    m_table->horizontalHeader()->resizeSection(FoodSearchModel::ClassColumn, widest + CellPadding);
+    m_table->horizontalHeader()->resizeSection(FoodColumns::Class, widest + CellPadding);
 }
 
 void FoodSearchWindow::follow(const QString &query)
@@ -179,7 +180,7 @@ void FoodSearchWindow::selectSlot(int slot)
     const int row = m_model->rowOfSlot(slot);
     if (row < 0)
         return;
-    const QModelIndex index = m_model->index(row, FoodSearchModel::NameColumn);
+    const QModelIndex index = m_model->index(row, FoodColumns::Name);
     m_table->setCurrentIndex(index);
     m_table->scrollTo(index);
 }
@@ -189,7 +190,7 @@ void FoodSearchWindow::enterTable()
     if (m_model->rowCount() == 0)
         return;
     if (selectedSlot() < 0)
-        m_table->setCurrentIndex(m_model->index(0, FoodSearchModel::NameColumn));
+        m_table->setCurrentIndex(m_model->index(0, FoodColumns::Name));
     m_table->setFocus(Qt::TabFocusReason);
 }
 
@@ -203,10 +204,9 @@ void FoodSearchWindow::countAsHandler(int slot)
 void FoodSearchWindow::count(int slot)
 {
     m_tally.countRow(slot);
-    const FoodTable &table = m_tally.foodTable();
-    m_status->setText(m_countNotes.noteCount({table.FoodClass().at(slot).toString(), table.FoodName().at(slot).toString(),
-                                              table.FoodSugar().at(slot).toString(), table.FoodSalt().at(slot).toString(),
-                                              table.FoodKcal().at(slot).toString()},
+    const FoodRow row = m_tally.foodTable().row(slot);
+    m_status->setText(m_countNotes.noteCount({row.foodClass().toString(), row.name().toString(), row.sugar().toString(),
+                                              row.salt().toString(), row.kcal().toString()},
                                              QTime::currentTime()));
 }
 

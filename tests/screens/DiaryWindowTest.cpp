@@ -269,3 +269,39 @@ TEST_F(DiaryWindowTest, TabLeavesEachTable)
         EXPECT_EQ(table->currentIndex().row(), 0) << qPrintable(table->objectName());
     }
 }
+
+// The windows are Japanese on any desktop: dates and weekdays as well, also
+// where the locale of the run is C or American English.
+TEST_F(DiaryWindowTest, DatesAndWeekdaysAreJapaneseWhateverTheLocale)
+{
+    struct LocaleBack {
+        ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+    } back;
+    writeMealLog({
+        logLine(QStringLiteral("2026/11/29"), QStringLiteral("焼き鳥"), 4, 1, 199),
+        logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 55, 0, 234),
+    });
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(qPrintable(locale.name()));
+        QLocale::setDefault(locale);
+        openDiary();
+        EXPECT_EQ(dayDates(), (QStringList{QStringLiteral("2026/12/03（木） 今日"), QStringLiteral("2026/11/29（日）")}));
+        EXPECT_EQ(diary()->findChild<QLabel *>(QStringLiteral("entriesHeading"))->text(),
+                  QStringLiteral("2026/12/03（木） の記録（1 件）"));
+        closeWithCloseBox(WindowNames::Diary);
+    }
+}
+
+// 「メニュー」 brings back the menu that its close box took away, in front,
+// and leaves the diary open.
+TEST_F(DiaryWindowTest, MenuButtonBringsTheClosedMenuBack)
+{
+    openDiary();
+    closeWithCloseBox(QStringLiteral("Form2"));
+    ASSERT_FALSE(windows().exists(QStringLiteral("Form2")));
+    click(WindowNames::Diary, QStringLiteral("menuButton"));
+    ASSERT_TRUE(windows().exists(QStringLiteral("Form2")));
+    EXPECT_TRUE(isVisible(QStringLiteral("Form2")));
+    EXPECT_TRUE(isVisible(WindowNames::Diary));
+    EXPECT_EQ(window(QStringLiteral("Form2"))->focusWidget()->objectName(), QStringLiteral("Command1"));
+}
