@@ -1,6 +1,8 @@
 #include "tests/screens/DiaryFixture.h"
 
+#include "screens/WindowNames.h"
 #include "screens/diary/LimitsBox.h"
+#include "screens/diary/MealDiaryWindow.h"
 #include "tests/screens/MessageBoxAnswerer.h"
 
 #include <QApplication>
