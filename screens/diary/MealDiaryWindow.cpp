@@ -2,7 +2,7 @@
 
 #include "core/MealLogRemoval.h"
 #include "core/ProgramEnvironment.h"
-#include "core/Tally.h"
+#include "core/ProgramFiles.h"
 #include "screens/WindowNames.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
@@ -113,7 +113,7 @@ MealDiaryWindow::MealDiaryWindow(const ProgramEnvironment &environment)
     , m_environment(environment)
     , m_settings(environment.programFolder())
     , m_limits(m_settings.limits())
-    , m_follower(QDir(m_settings.folder()).filePath(QString::fromLatin1(Tally::MealLogFileName)))
+    , m_follower(ProgramFiles(environment.programFolder()).mealLog())
     , m_today(environment.currentDate())
 {
     setWindowTitle(QStringLiteral("食事記録"));
@@ -463,7 +463,7 @@ void MealDiaryWindow::removeSelectedEntry()
                        "取り消す前の食事記録は %7 に残します。")
             .arg(dateText(entry.date), entry.foodName, entry.foodClass, entry.sugarText.trimmed(),
                  entry.saltText.trimmed(), entry.kcalText.trimmed(),
-                 QFileInfo(MealLogRemoval::backupPath(m_follower.path())).fileName());
+                 QFileInfo(ProgramFiles::backupOf(m_follower.path())).fileName());
     const auto answer = QMessageBox::question(this, QStringLiteral("取り消し"), question,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes) {
