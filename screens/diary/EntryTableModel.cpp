@@ -1,8 +1,27 @@
 #include "screens/diary/EntryTableModel.h"
 
+#include <algorithm>
+
 EntryTableModel::EntryTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
+}
+
+EntryRow EntryRow::of(const DiaryEntry &entry)
+{
+    return {entry.lineNumber, entry.foodClass, entry.foodName, entry.sugarText, entry.saltText, entry.kcalText};
+}
+
+int EntryTableModel::rowOf(const EntryRow &wanted) const
+{
+    const auto sameFood = [&wanted](const EntryRow &row) {
+        return row.foodClass == wanted.foodClass && row.name == wanted.name && row.sugar == wanted.sugar &&
+            row.salt == wanted.salt && row.kcal == wanted.kcal;
+    };
+    qsizetype found = m_entries.indexOf(wanted);
+    if (found < 0)
+        found = std::find_if(m_entries.cbegin(), m_entries.cend(), sameFood) - m_entries.cbegin();
+    return found < m_entries.size() ? int(found) : -1;
 }
 
 void EntryTableModel::setEntries(QList<EntryRow> entries)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DiaryEntry.h"
 #include "screens/look/FoodColumns.h"
 
 #include <QAbstractTableModel>
@@ -15,6 +16,7 @@ struct EntryRow {
     QString salt;
     QString kcal;
 
+    static EntryRow of(const DiaryEntry &entry);
     bool operator==(const EntryRow &) const = default;
 };
 
@@ -29,6 +31,9 @@ public:
 
     void setEntries(QList<EntryRow> entries);
     const QList<EntryRow> &entries() const { return m_entries; }
+    // The row of the same line; failing that (lines above it went), of the
+    // same food; -1 when there is none.
+    int rowOf(const EntryRow &wanted) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

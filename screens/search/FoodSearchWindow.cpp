@@ -2,6 +2,7 @@
 
 #include "core/Tally.h"
 #include "screens/MenuButton.h"
+#include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
 #include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
@@ -58,23 +59,14 @@ void FoodSearchWindow::addControls()
     m_foundCount = new QLabel(this);
     m_foundCount->setObjectName(QStringLiteral("foundCount"));
 
-    m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("foundRows"));
-    m_table->setModel(m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
-    m_table->setWordWrap(false);
+    // Without row numbers: they would be the table's slots.
+    m_table = readOnlyTable(QStringLiteral("foundRows"), m_model, this);
     m_table->setAlternatingRowColors(true);
-    // Row numbers would be the table's slots, which mean nothing to the user.
-    m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     // Widths are set when the table is read, never while the user types, so
     // the columns stand still; the name takes what is left.
     QHeaderView *header = m_table->horizontalHeader();
-    header->setHighlightSections(false);
     header->setSectionResizeMode(FoodColumns::Name, QHeaderView::Stretch);
     const QFontMetrics metrics = m_table->fontMetrics();
     for (int column : {FoodColumns::Sugar, FoodColumns::Salt, FoodColumns::Kcal})
