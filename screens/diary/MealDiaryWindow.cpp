@@ -5,6 +5,7 @@
 #include "screens/MenuButton.h"
 #include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
+#include "screens/diary/DayTableFit.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/DiaryProblems.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -129,7 +129,8 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     layout->setContentsMargins(0, 0, 0, 0);
 
     m_dayModel = new DayTableModel(this);
-    m_daysView = tableView(QStringLiteral("daysTable"), m_dayModel, panel);
+    // Sized by fitDaysTable, never by measuring every day.
+    m_daysView = readOnlyTable(QStringLiteral("daysTable"), m_dayModel, panel);
     layout->addWidget(heading(QStringLiteral("日ごとの合計"), panel));
     layout->addWidget(m_daysView, 3);
 
@@ -269,13 +270,7 @@ void MealDiaryWindow::showDiary()
 
 void MealDiaryWindow::fitDaysTable()
 {
-    // As wide as its columns, so that no total hides behind a scroll bar.
-    const QHeaderView *header = m_daysView->horizontalHeader();
-    const QAbstractItemView *view = m_daysView;  // where sizeHintForColumn is public
-    int width = 2 * m_daysView->frameWidth() + m_daysView->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < m_dayModel->columnCount(); ++column)
-        width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
-    m_daysView->setMinimumWidth(width);
+    DayTableFit::fit(m_daysView, *m_dayModel);
 }
 
 void MealDiaryWindow::showProblems()
