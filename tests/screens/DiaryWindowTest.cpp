@@ -305,3 +305,34 @@ TEST_F(DiaryWindowTest, MenuButtonBringsTheClosedMenuBack)
     EXPECT_TRUE(isVisible(WindowNames::Diary));
     EXPECT_EQ(window(QStringLiteral("Form2"))->focusWidget()->objectName(), QStringLiteral("Command1"));
 }
+
+// The days table is sized without measuring every day, yet no text is cut:
+// every column is as wide as Qt finds its widest cell, wherever in the log
+// that day is (here the widest are neither the newest nor today), every row
+// as high as Qt finds it, and the table shows all its columns.
+TEST_F(DiaryWindowTest, EveryDaysTextFitsItsColumnWhereverTheDayIs)
+{
+    QStringList lines;
+    for (int day = 1; day <= 28; ++day)
+        lines << logLine(QStringLiteral("2026/11/%1").arg(day, 2, 10, QChar(u'0')), QStringLiteral("ごはん"), 1, 0.5, 9);
+    lines << logLine(QStringLiteral("2026/11/10"), QStringLiteral("宴会"), 1234.56, 88.8, 12345.6);
+    lines << logLine(QStringLiteral("2026/11/12"), QStringLiteral("返品"), -250.5, -3, -4000);
+    for (int entry = 0; entry < 120; ++entry)
+        lines << logLine(QStringLiteral("2026/11/20"), QStringLiteral("小皿"), 0.1, 0, 1);
+    lines << logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 1, 0.5, 9);
+    writeMealLog(lines);
+    openDiary();
+    typeLimit(Nutrient::Kcal, QStringLiteral("1800"));
+
+    QTableView *days = daysTable();
+    days->horizontalHeader()->setResizeContentsPrecision(-1);  // Qt measures every row here
+    const QAbstractItemView *view = days;
+    int columnsWidth = 0;
+    for (int column = 0; column < DayTableModel::ColumnCount; ++column) {
+        EXPECT_GE(days->columnWidth(column), view->sizeHintForColumn(column)) << "column " << column;
+        columnsWidth += days->columnWidth(column);
+    }
+    EXPECT_GE(days->viewport()->width(), columnsWidth);
+    for (int row = 0; row < days->model()->rowCount(); ++row)
+        EXPECT_GE(days->rowHeight(row), view->sizeHintForRow(row)) << "row " << row;
+}
