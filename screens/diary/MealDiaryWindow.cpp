@@ -115,7 +115,7 @@ void MealDiaryWindow::buildLayout()
     m_problems->hide();
 
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(MenuButton::make(m_windows, this), 0, Qt::AlignTop);
+    bottom->addWidget(MenuButton::make(m_windows, this), 0, Qt::AlignLeft | Qt::AlignTop);
     bottom->addWidget(m_problems, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
