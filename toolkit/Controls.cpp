@@ -43,8 +43,11 @@ QLabel *arrayLabel(QWidget *parent, const QString &name, int index, const QStrin
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect twips, const QFont &font)
 {
     auto *button = placed(new QPushButton(caption, parent), name, twips, font);
-    // Enter presses it while it has the focus through its window, as it
-    // does every button of ours (Window, EnterPressesButton).
+    // Not a default button. Enter presses it while it has the focus, as it
+    // does every button of ours (Window, EnterPressesButton); auto-default
+    // too, since that is what draws the focused button's frame.
+    button->setAutoDefault(true);
+    button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
