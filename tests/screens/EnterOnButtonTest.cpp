@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <ostream>
+
 namespace {
 
 const QString Menu = QStringLiteral("Form2");
@@ -22,6 +24,11 @@ struct EnterKey {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
+
+void PrintTo(const EnterKey &key, std::ostream *out)
+{
+    *out << key.name;
+}
 
 const EnterKey EnterKeys[] = {
     {.name = "Return", .key = Qt::Key_Return, .modifiers = Qt::NoModifier},
