@@ -1,0 +1,101 @@
+#include "core/DiaryReport.h"
+
+#include "core/MealLogDiary.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+int DiaryReport::daysWithEntries() const
+{
+    return int(std::count_if(days.cbegin(), days.cend(), [](const ReportDay &day) { return day.hasEntries(); }));
+}
+
+double DiaryReport::averagePerDay(double ReportDay::*amount) const
+{
+    double sum = 0;
+    int count = 0;
+    for (const ReportDay &day : days) {
+        if (!day.hasEntries())
+            continue;
+        sum += day.*amount;
+        ++count;
+    }
+    return count == 0 ? 0.0 : sum / count;
+}
+
+bool DiaryReport::isValidRange(QDate from, QDate to)
+{
+    return from.isValid() && to.isValid() && from <= to && from.daysTo(to) < MaximumDays;
+}
+
+DiaryReport DiaryReport::build(const MealLogDiary &diary, QDate from, QDate to)
+{
+    DiaryReport report;
+    report.from = from;
+    report.to = to;
+    report.unreadableLineNumbers = diary.unreadableLineNumbers();
+    if (!isValidRange(from, to))
+        return report;
+    report.days.reserve(from.daysTo(to) + 1);
+    for (QDate date = from; date <= to; date = date.addDays(1)) {
+        ReportDay reportDay{date, {}, 0, 0, 0};
+        if (const DiaryDay *day = diary.dayOf(date)) {
+            reportDay.entries.reserve(day->entryIndexes.size());
+            for (int index : day->entryIndexes)
+                reportDay.entries.append(diary.entries().at(index));
+            // The diary's own sums, so that the record and the window agree.
+            reportDay.sugar = day->sugar;
+            reportDay.salt = day->salt;
+            reportDay.kcal = day->kcal;
+        }
+        report.days.append(std::move(reportDay));
+    }
+    return report;
+}
+
+namespace FoodSources {
+
+QList<FoodSource> rank(const MealLogDiary &diary, QDate from, QDate to, double DiaryFood::*amount)
+{
+    QList<FoodSource> sources;
+    if (!from.isValid() || !to.isValid() || from > to)
+        return sources;
+    QHash<QString, qsizetype> byName;
+    double whole = 0;
+    // Days come newest first: walking them backwards gives the dates oldest first.
+    const QList<DiaryDay> &days = diary.days();
+    for (auto day = days.crbegin(); day != days.crend(); ++day) {
+        if (day->date < from)
+            continue;
+        if (day->date > to)
+            break;
+        for (int index : day->entryIndexes) {
+            const DiaryEntry &entry = diary.entries().at(index);
+            auto found = byName.constFind(entry.foodName);
+            if (found == byName.cend())
+                found = byName.insert(entry.foodName, sources.size());
+            if (*found == sources.size())
+                sources.append(FoodSource{entry.foodName, 0, 0, 0, {}});
+            FoodSource &source = sources[*found];
+            source.total += entry.*amount;
+            ++source.count;
+            source.dates.append(day->date);
+            whole += entry.*amount;
+        }
+    }
+    for (FoodSource &source : sources)
+        source.percent = whole == 0 ? 0.0 : source.total * 100.0 / whole;
+    std::sort(sources.begin(), sources.end(), [](const FoodSource &left, const FoodSource &right) {
+        // Sums of the same figures in another order may differ in their last
+        // bits; to a millionth they are the tie they are on the page.
+        const qint64 leftTotal = qRound64(left.total * 1e6);
+        const qint64 rightTotal = qRound64(right.total * 1e6);
+        if (leftTotal != rightTotal)
+            return leftTotal > rightTotal;
+        return left.name < right.name;
+    });
+    return sources;
+}
+
+}  // namespace FoodSources
