@@ -6,15 +6,16 @@
 #include <QDate>
 #include <QList>
 
+#include <array>
+#include <optional>
+
 // One day of the meal log: how many entries and their totals.
 struct DayRow {
     QDate date;
     int entryCount = 0;
-    double sugar = 0;
-    double salt = 0;
-    double energy = 0;
+    std::array<double, AllNutrients.size()> amounts{};  // by Nutrient
 
-    double amount(Nutrient nutrient) const;
+    double amount(Nutrient nutrient) const { return amounts[std::size_t(nutrient)]; }
     bool operator==(const DayRow &) const = default;
 };
 
@@ -26,8 +27,10 @@ class DayTableModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { DateColumn, CountColumn, SugarColumn, SaltColumn, EnergyColumn, OverColumn, ColumnCount };
+    enum Column { DateColumn, CountColumn, SugarColumn, SaltColumn, KcalColumn, OverColumn, ColumnCount };
     static constexpr int DateRole = Qt::UserRole;
+    // The amounts' columns follow each other in the order of Nutrient.
+    static std::optional<Nutrient> nutrientOf(int column);
 
     explicit DayTableModel(QObject *parent = nullptr);
 

@@ -107,8 +107,8 @@ void DiaryChart::showDays(Nutrient nutrient, const QList<ChartDay> &days, const 
     yAxis->setLabelsFont(chartFont(9));
     yAxis->setTitleText(unit);
     yAxis->setTitleFont(chartFont(9));
-    yAxis->setLabelFormat(nutrient == Nutrient::Energy ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
-    const double top = std::max({highest, limit.value_or(0), nutrient == Nutrient::Energy ? 100.0 : 1.0});
+    yAxis->setLabelFormat(QStringLiteral("%.%1f").arg(NutrientText::decimals(nutrient)));
+    const double top = std::max({highest, limit.value_or(0), facts(nutrient).chartFloor});
     yAxis->setRange(0, top * 1.1);
     yAxis->applyNiceNumbers();
     chart->addAxis(yAxis, Qt::AlignLeft);

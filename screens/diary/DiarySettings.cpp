@@ -7,15 +7,7 @@ namespace {
 
 QString limitKey(Nutrient nutrient)
 {
-    switch (nutrient) {
-    case Nutrient::Sugar:
-        return QStringLiteral("limits/sugar");
-    case Nutrient::Salt:
-        return QStringLiteral("limits/salt");
-    case Nutrient::Energy:
-        return QStringLiteral("limits/energy");
-    }
-    return {};
+    return QStringLiteral("limits/") + QLatin1StringView(facts(nutrient).key);
 }
 
 const QString SizeKey = QStringLiteral("diary/size");

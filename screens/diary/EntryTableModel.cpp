@@ -40,8 +40,8 @@ QVariant EntryTableModel::data(const QModelIndex &index, int role) const
             return entry.sugar.trimmed();
         case SaltColumn:
             return entry.salt.trimmed();
-        case EnergyColumn:
-            return entry.energy.trimmed();
+        case KcalColumn:
+            return entry.kcal.trimmed();
         }
     }
     if (role == Qt::TextAlignmentRole && index.column() >= SugarColumn)

@@ -13,7 +13,7 @@ struct EntryRow {
     QString name;
     QString sugar;
     QString salt;
-    QString energy;
+    QString kcal;
 
     bool operator==(const EntryRow &) const = default;
 };
@@ -29,7 +29,7 @@ public:
         NameColumn = FoodColumns::Name,
         SugarColumn = FoodColumns::Sugar,
         SaltColumn = FoodColumns::Salt,
-        EnergyColumn = FoodColumns::Kcal,
+        KcalColumn = FoodColumns::Kcal,
         ColumnCount = FoodColumns::Count
     };
 

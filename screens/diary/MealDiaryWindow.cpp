@@ -1,15 +1,15 @@
 #include "screens/diary/MealDiaryWindow.h"
 
+#include "core/MealLogRemoval.h"
+#include "core/ProgramEnvironment.h"
+#include "core/Tally.h"
+#include "screens/WindowNames.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/EntryTableModel.h"
 #include "screens/diary/LimitsBox.h"
-#include "core/MealLogRemoval.h"
-#include "core/ProgramEnvironment.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
-#include "core/Tally.h"
-#include "screens/WindowNames.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -86,11 +86,17 @@ EntryRow entryRow(const DiaryEntry &entry)
     return {entry.lineNumber, entry.foodClass, entry.foodName, entry.sugarText, entry.saltText, entry.kcalText};
 }
 
+// A day's totals in the order of Nutrient.
+std::array<double, AllNutrients.size()> amounts(const DiaryDay &day)
+{
+    return {day.sugar, day.salt, day.kcal};
+}
+
 QList<DayRow> dayRows(const MealLogDiary &diary)
 {
     QList<DayRow> rows;
     for (const DiaryDay &day : diary.days())
-        rows.append({day.date, day.entryCount(), day.sugar, day.salt, day.kcal});
+        rows.append({day.date, day.entryCount(), amounts(day)});
     return rows;
 }
 
@@ -368,21 +374,7 @@ void MealDiaryWindow::showChart()
     for (int back = dayCount - 1; back >= 0; --back) {
         const QDate date = m_today.addDays(-back);
         const DiaryDay *day = m_follower.diary().dayOf(date);
-        std::optional<double> amount;
-        if (day) {
-            switch (nutrient) {
-            case Nutrient::Sugar:
-                amount = day->sugar;
-                break;
-            case Nutrient::Salt:
-                amount = day->salt;
-                break;
-            case Nutrient::Energy:
-                amount = day->kcal;
-                break;
-            }
-        }
-        days.append({date, amount});
+        days.append({date, day ? std::optional(amounts(*day)[std::size_t(nutrient)]) : std::nullopt});
     }
     m_chart->showDays(nutrient, days, m_limits);
 }
@@ -435,7 +427,7 @@ void MealDiaryWindow::selectEntry(const EntryRow &wanted)
     const QList<EntryRow> &rows = m_entryModel->entries();
     auto sameFood = [&wanted](const EntryRow &row) {
         return row.foodClass == wanted.foodClass && row.name == wanted.name && row.sugar == wanted.sugar &&
-            row.salt == wanted.salt && row.energy == wanted.energy;
+            row.salt == wanted.salt && row.kcal == wanted.kcal;
     };
     // The same line; failing that (lines above it went), the same food.
     qsizetype found = rows.indexOf(wanted);
