@@ -97,7 +97,7 @@ double amountOf(const ReportDay &day, Nutrient nutrient)
         return day.sugar;
     case Nutrient::Salt:
         return day.salt;
-    case Nutrient::Energy:
+    case Nutrient::Kcal:
         return day.kcal;
     }
     return 0;
@@ -124,10 +124,10 @@ QString RecordLayout::pageNumber(int index, int count)
     return QStringLiteral("%1 / %2").arg(index + 1).arg(count);
 }
 
-QString RecordLayout::fileName() const
+QString RecordLayout::fileName(QDate from, QDate to)
 {
     return QStringLiteral("食事記録_%1_%2.pdf")
-        .arg(m_report.from.toString(QStringLiteral("yyyy-MM-dd")), m_report.to.toString(QStringLiteral("yyyy-MM-dd")));
+        .arg(from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 QList<RecordLayout::Block> RecordLayout::blocks() const

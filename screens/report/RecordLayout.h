@@ -49,7 +49,7 @@ public:
     QString text() const;
 
     // "食事記録_2026-11-01_2026-11-14.pdf"
-    QString fileName() const;
+    static QString fileName(QDate from, QDate to);
 
     // Paints every page on the device, first setting A4 portrait without
     // margins. False when the device would not take the painter.

@@ -117,9 +117,7 @@ TEST(RecordLayout, ADayLongerThanAPageGoesOnUnderItsHeadingRepeated)
 
 TEST(RecordLayout, FileNameNamesTheRange)
 {
-    EXPECT_EQ(RecordLayout(DiaryReport::build(MealLogDiary(Japanese), QDate(2026, 11, 1), QDate(2026, 11, 14)),
-                           DailyLimits::defaults(), QDate(2026, 11, 14))
-                  .fileName(),
+    EXPECT_EQ(RecordLayout::fileName(QDate(2026, 11, 1), QDate(2026, 11, 14)),
               QStringLiteral("食事記録_2026-11-01_2026-11-14.pdf"));
 }
 
