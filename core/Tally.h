@@ -27,9 +27,6 @@ class TotalsWindowPort;
 class Tally final
 {
 public:
-    static constexpr const char *FoodTableFileName = "syokutou.csv";
-    static constexpr const char *MealLogFileName = "syokujikiroku.csv";
-
     Tally(const ProgramEnvironment &environment, TotalsWindowPort &totalsWindow);
 
     void LoadFoodTable();
@@ -56,8 +53,6 @@ public:
     const FieldValue &TotalKcal() const { return m_totalKcal; }
 
 private:
-    QString filePath(const char *fileName) const;
-
     const ProgramEnvironment &m_environment;
     TotalsWindowPort &m_totalsWindow;
     LoadListeners m_readListeners;

@@ -1,12 +1,12 @@
 #include "screens/MainMenu.h"
 
+#include "screens/WindowNames.h"
 #include "screens/catalogue/CategoryCatalogue.h"
-#include "toolkit/Controls.h"
-#include "toolkit/Handler.h"
 #include "screens/catalogue/PageCatalogue.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
-#include "screens/WindowNames.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Handler.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QLabel>

@@ -5,13 +5,21 @@
 
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace AddToToday {
 
-int run(QWidget *parent, MealLogFollower &follower, const QList<DiaryEntry> &entries, QDate today)
+int run(QWidget *parent, MealLogFollower &follower, QList<int> lineNumbers, QDate today)
 {
+    const MealLogDiary &diary = follower.diary();
+    std::sort(lineNumbers.begin(), lineNumbers.end());
+    QList<DiaryEntry> entries;
+    for (const DiaryEntry &entry : diary.entries()) {
+        if (std::binary_search(lineNumbers.cbegin(), lineNumbers.cend(), entry.lineNumber))
+            entries.append(entry);
+    }
     if (entries.isEmpty())
         return 0;
-    const MealLogDiary &diary = follower.diary();
     const MealLogCopy::Outcome outcome =
         MealLogCopy::appendAgain(follower.path(), entries, diary.content(), today, diary.readsAsUtf8());
     switch (outcome.result) {

@@ -17,6 +17,11 @@ const QColor TodayBackground{255, 240, 150};
 static_assert(DayTableModel::KcalColumn == DayTableModel::SugarColumn + int(Nutrient::Kcal) &&
               DayTableModel::OverColumn == DayTableModel::SugarColumn + int(AllNutrients.size()));
 
+DayRow DayRow::of(const DiaryDay &day)
+{
+    return {day.date, day.entryCount(), {day.sugar, day.salt, day.kcal}};
+}
+
 std::optional<Nutrient> DayTableModel::nutrientOf(int column)
 {
     if (column < SugarColumn || column >= OverColumn)
@@ -67,6 +72,11 @@ QStringList DayTableModel::overLimit(const DayRow &day) const
     return names;
 }
 
+QString DayTableModel::dateText(QDate date)
+{
+    return QLocale().toString(date, QStringLiteral("yyyy/MM/dd (ddd)"));
+}
+
 int DayTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_days.size());
@@ -90,7 +100,7 @@ QVariant DayTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         switch (index.column()) {
         case DateColumn: {
-            const QString date = QLocale().toString(day.date, QStringLiteral("yyyy/MM/dd (ddd)"));
+            const QString date = dateText(day.date);
             return today ? date + QStringLiteral(" 今日") : date;
         }
         case CountColumn:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MealLogDiary.h"
 #include "screens/diary/DailyLimits.h"
 
 #include <QAbstractTableModel>
@@ -15,6 +16,7 @@ struct DayRow {
     int entryCount = 0;
     std::array<double, AllNutrients.size()> amounts{};  // by Nutrient
 
+    static DayRow of(const DiaryDay &day);
     double amount(Nutrient nutrient) const { return amounts[std::size_t(nutrient)]; }
     bool operator==(const DayRow &) const = default;
 };
@@ -41,6 +43,8 @@ public:
     const QList<DayRow> &days() const { return m_days; }
     int rowOf(QDate date) const;
     QStringList overLimit(const DayRow &day) const;
+    // "2026/12/03 (木)": a day as the diary names it.
+    static QString dateText(QDate date);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

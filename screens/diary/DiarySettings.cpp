@@ -1,6 +1,7 @@
 #include "screens/diary/DiarySettings.h"
 
-#include <QDir>
+#include "core/ProgramFiles.h"
+
 #include <QSettings>
 
 namespace {
@@ -24,8 +25,7 @@ bool written(QSettings &settings)
 }  // namespace
 
 DiarySettings::DiarySettings(const QString &programFolder)
-    : m_folder(programFolder)
-    , m_path(QDir(programFolder).filePath(QString::fromLatin1(FileName)))
+    : m_path(ProgramFiles(programFolder).settings())
 {
 }
 
