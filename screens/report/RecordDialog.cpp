@@ -75,9 +75,6 @@ RecordDialog::RecordDialog(QDate today, MakeRecord makeRecord, QWidget *parent)
 
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("rangeProblem"));
-    QPalette warning = m_problem->palette();
-    warning.setColor(QPalette::WindowText, QColor(150, 20, 0));
-    m_problem->setPalette(warning);
 
     auto *note = new QLabel(QStringLiteral("A4 縦。日ごとの記録と合計、上限を超えた日、塩分と糖量のグラフを載せます。"), this);
     note->setWordWrap(true);
@@ -99,6 +96,7 @@ RecordDialog::RecordDialog(QDate today, MakeRecord makeRecord, QWidget *parent)
     layout->addWidget(note);
     layout->addLayout(buttons);
 
+    setMinimumWidth(480);
     connect(m_from, &QDateEdit::dateChanged, this, &RecordDialog::checkRange);
     connect(m_to, &QDateEdit::dateChanged, this, &RecordDialog::checkRange);
     connect(m_previewButton, &QPushButton::clicked, this, &RecordDialog::preview);
@@ -139,6 +137,9 @@ void RecordDialog::checkRange()
 {
     const QString problem = rangeProblem();
     m_problem->setText(problem.isEmpty() ? QStringLiteral("%1 日間").arg(from().daysTo(to()) + 1) : problem);
+    QPalette palette = m_problem->palette();
+    palette.setColor(QPalette::WindowText, problem.isEmpty() ? QColor(Qt::black) : QColor(150, 20, 0));
+    m_problem->setPalette(palette);
     for (QPushButton *each : {m_previewButton, m_printButton, m_pdfButton})
         each->setEnabled(problem.isEmpty());
 }

@@ -316,7 +316,7 @@ bool RecordLayout::paint(QPagedPaintDevice &device) const
         painter.setFont(recordFont(footer));
         const QRectF footerBox(Margin * scale, (PageHeight - Margin - FooterHeight) * scale, BodyWidth * scale,
                                FooterHeight * scale);
-        painter.drawText(footerBox, Qt::AlignHCenter | Qt::AlignBottom, pageNumber(index, int(m_pages.size())));
+        painter.drawText(footerBox, Qt::AlignRight | Qt::AlignBottom, pageNumber(index, int(m_pages.size())));
         painter.drawText(footerBox, Qt::AlignLeft | Qt::AlignBottom,
                          QStringLiteral("食事記録 %1 〜 %2")
                              .arg(DiaryDate::japaneseText(m_report.from), DiaryDate::japaneseText(m_report.to)));
