@@ -19,7 +19,6 @@ public:
     const QString &folder() const { return m_folder; }
     QString foodTable() const { return path(FoodTableName); }
     QString mealLog() const { return path(MealLogName); }
-    QString mealLogBackup() const { return backupOf(mealLog()); }
     QString settings() const { return path(SettingsName); }
 
     // The copy that a rewrite of a log keeps beside it.

@@ -12,7 +12,7 @@ TEST(ProgramFiles, EveryFileIsNamedInTheProgramFolder)
     EXPECT_EQ(files.folder(), QStringLiteral("/home/user/food-tally"));
     EXPECT_EQ(files.foodTable(), QStringLiteral("/home/user/food-tally/syokutou.csv"));
     EXPECT_EQ(files.mealLog(), QStringLiteral("/home/user/food-tally/syokujikiroku.csv"));
-    EXPECT_EQ(files.mealLogBackup(), QStringLiteral("/home/user/food-tally/syokujikiroku.csv.bak"));
+    EXPECT_EQ(ProgramFiles::backupOf(files.mealLog()), QStringLiteral("/home/user/food-tally/syokujikiroku.csv.bak"));
     EXPECT_EQ(files.settings(), QStringLiteral("/home/user/food-tally/food-tally.ini"));
 }
 
