@@ -21,8 +21,8 @@ std::optional<QByteArray> copiedLine(QByteArrayView log, const DiaryEntry &entry
 {
     if (entry.offset < 0 || entry.length <= 0 || entry.offset + entry.length > log.size())
         return std::nullopt;
-    const bool startsLine = entry.offset == 0 || log[entry.offset - 1] == '\n' ||
-        (entry.offset == 3 && log.startsWith("\xEF\xBB\xBF"));
+    const bool startsLine =
+        entry.offset == 0 || log[entry.offset - 1] == '\n' || (entry.offset == 3 && log.startsWith("\xEF\xBB\xBF"));
     const QByteArrayView line = log.sliced(entry.offset, entry.length);
     if (!startsLine || !line.endsWith('\n') || line.chopped(1).contains('\n'))
         return std::nullopt;
@@ -44,8 +44,8 @@ Outcome appendAgain(const QString &logPath, const QList<DiaryEntry> &entries, co
                     QDate date, bool utf8)
 {
     const QString dateText = MealLogLine::dateText(date);
-    const std::optional<QByteArray> dateBytes = utf8 ? std::optional(dateText.toUtf8())
-                                                     : TextCodec::encodeShiftJis(dateText);
+    const std::optional<QByteArray> dateBytes =
+        utf8 ? std::optional(dateText.toUtf8()) : TextCodec::encodeShiftJis(dateText);
     if (!dateBytes) {
         return {Result::Failed, 0,
                 QStringLiteral("日付 %1 を食事記録の文字コードで書けません。何も追加していません。").arg(dateText)};
@@ -71,7 +71,8 @@ Outcome appendAgain(const QString &logPath, const QList<DiaryEntry> &entries, co
     QList<QByteArray> lines;
     lines.reserve(entries.size());
     for (const DiaryEntry &entry : entries) {
-        const std::optional<QByteArray> line = copiedLine(QByteArrayView(log.bytes).first(readFrom.size()), entry, *dateBytes);
+        const std::optional<QByteArray> line =
+            copiedLine(QByteArrayView(log.bytes).first(readFrom.size()), entry, *dateBytes);
         if (!line)
             return {Result::LogChanged, 0, {}};
         lines.append(*line);

@@ -8,11 +8,11 @@
 // - ranking the foods that gave the salt of the last 90 days, 主な摂取源
 //   (us_per_ranking, under 5000).
 #include "bench/support/BenchReport.h"
-#include "system/FileReading.h"
-#include "core/MealLogFollower.h"
 #include "core/DiaryReport.h"
+#include "core/MealLogFollower.h"
 #include "core/MealLogRemoval.h"
 #include "core/TextCodec.h"
+#include "system/FileReading.h"
 
 #include <QDate>
 #include <QFile>
@@ -166,9 +166,8 @@ void RankSourcesOf90Days(benchmark::State &state)
     Clock::duration ranking{};
     qsizetype foods = 0;
     for (auto _ : state) {
-        ranking += timed([&] {
-            foods = FoodSources::rank(follower.diary(), last.addDays(-89), last, &DiaryFood::salt).size();
-        });
+        ranking += timed(
+            [&] { foods = FoodSources::rank(follower.diary(), last.addDays(-89), last, &DiaryFood::salt).size(); });
     }
     if (foods < 10)
         state.SkipWithError("fewer than ten foods ranked");

@@ -22,8 +22,11 @@ using Clock = std::chrono::steady_clock;
 
 MealLogDiary diaryOf(QDate first, int days, int perDay)
 {
-    static const QStringList foods{QStringLiteral("ごはん"), QStringLiteral("みそ汁"), QStringLiteral("さばの味噌煮"),
-                                   QStringLiteral("ラーメン（しょうゆ）（汁を残す）"), QStringLiteral("ほうれん草のおひたし"),
+    static const QStringList foods{QStringLiteral("ごはん"),
+                                   QStringLiteral("みそ汁"),
+                                   QStringLiteral("さばの味噌煮"),
+                                   QStringLiteral("ラーメン（しょうゆ）（汁を残す）"),
+                                   QStringLiteral("ほうれん草のおひたし"),
                                    QStringLiteral("ビール")};
     QString log;
     for (int day = 0; day < days; ++day) {
@@ -64,7 +67,8 @@ void recordOf(benchmark::State &state, int days, double limitMs)
         bytes = buffer.size();
         pages = record.pages().size();
     }
-    state.counters["ms_per_record"] = std::chrono::duration<double, std::milli>(spent).count() / double(state.iterations());
+    state.counters["ms_per_record"] =
+        std::chrono::duration<double, std::milli>(spent).count() / double(state.iterations());
     state.counters["ms_limit"] = limitMs;
     state.counters["pages"] = double(pages);
     state.counters["pdf_kb"] = double(bytes) / 1024;

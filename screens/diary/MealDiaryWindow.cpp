@@ -4,20 +4,20 @@
 #include "core/ProgramFiles.h"
 #include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
+#include "screens/diary/AddToToday.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/DiaryProblems.h"
 #include "screens/diary/EntryRemoval.h"
 #include "screens/diary/EntryTableModel.h"
-#include "screens/diary/AddToToday.h"
 #include "screens/diary/LimitPresetBox.h"
 #include "screens/diary/LimitsBox.h"
 #include "screens/diary/TopSourcesDialog.h"
 #include "screens/look/FoodColumns.h"
-#include "screens/report/RecordDialog.h"
-#include "screens/report/RecordLayout.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
+#include "screens/report/RecordDialog.h"
+#include "screens/report/RecordLayout.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -373,9 +373,9 @@ void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
 void MealDiaryWindow::choosePreset(const LimitPreset *preset)
 {
     if (!m_settings.savePreset(preset ? QString::fromLatin1(preset->key) : QString())) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("目安を保存できませんでした。\n%1")
-                                 .arg(QDir::toNativeSeparators(m_settings.filePath())));
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("目安を保存できませんでした。\n%1").arg(QDir::toNativeSeparators(m_settings.filePath())));
     }
     if (!preset)
         return;

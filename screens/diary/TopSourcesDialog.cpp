@@ -86,8 +86,9 @@ void TopSourcesDialog::showSources(const MealLogDiary &diary, QDate from, QDate 
     const QString kept = row >= 0 && row < m_sources.size() ? m_sources[row].name : QString();
 
     m_sources = FoodSources::rank(diary, from, to, memberOf(nutrient));
-    m_heading->setText(QStringLiteral("%1の主な摂取源（%2 〜 %3）")
-                           .arg(NutrientText::name(nutrient), DiaryDate::japaneseText(from), DiaryDate::japaneseText(to)));
+    m_heading->setText(
+        QStringLiteral("%1の主な摂取源（%2 〜 %3）")
+            .arg(NutrientText::name(nutrient), DiaryDate::japaneseText(from), DiaryDate::japaneseText(to)));
     m_table->setHorizontalHeaderLabels({QStringLiteral("順位"), QStringLiteral("品名"),
                                         QStringLiteral("合計 (%1)").arg(NutrientText::unit(nutrient)),
                                         QStringLiteral("回数"), QStringLiteral("割合")});

@@ -76,7 +76,8 @@ RecordDialog::RecordDialog(QDate today, MakeRecord makeRecord, QWidget *parent)
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("rangeProblem"));
 
-    auto *note = new QLabel(QStringLiteral("A4 縦。日ごとの記録と合計、上限を超えた日、塩分と糖量のグラフを載せます。"), this);
+    auto *note =
+        new QLabel(QStringLiteral("A4 縦。日ごとの記録と合計、上限を超えた日、塩分と糖量のグラフを載せます。"), this);
     note->setWordWrap(true);
 
     m_previewButton = button(QStringLiteral("プレビュー"), QStringLiteral("previewButton"), this);

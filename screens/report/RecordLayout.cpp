@@ -86,8 +86,7 @@ QString limitText(const DailyLimits &limits, Nutrient nutrient)
 {
     const std::optional<double> limit = limits.limit(nutrient);
     return NutrientText::name(nutrient) + u' ' +
-        (limit ? NutrientText::amount(nutrient, *limit) + u' ' + NutrientText::unit(nutrient)
-               : QStringLiteral("なし"));
+        (limit ? NutrientText::amount(nutrient, *limit) + u' ' + NutrientText::unit(nutrient) : QStringLiteral("なし"));
 }
 
 double amountOf(const ReportDay &day, Nutrient nutrient)
@@ -161,9 +160,10 @@ RecordLayout::Block RecordLayout::headingBlock() const
 RecordLayout::Block RecordLayout::summaryBlock() const
 {
     Block block{line(Kind::Section, {QStringLiteral("まとめ")})};
-    block.append(line(Kind::Text, {QStringLiteral("記録のある日: %1 日（%2 日間のうち）")
-                                       .arg(m_report.daysWithEntries())
-                                       .arg(m_report.days.size())}));
+    block.append(line(Kind::Text,
+                      {QStringLiteral("記録のある日: %1 日（%2 日間のうち）")
+                           .arg(m_report.daysWithEntries())
+                           .arg(m_report.days.size())}));
     QStringList averages;
     QStringList overDays;
     for (Nutrient nutrient : AllNutrients) {
@@ -179,12 +179,14 @@ RecordLayout::Block RecordLayout::summaryBlock() const
                 ++over;
         }
         averages << QStringLiteral("%1 %2 %3")
-                        .arg(NutrientText::name(nutrient), NutrientText::amount(nutrient, recorded ? sum / recorded : 0),
+                        .arg(NutrientText::name(nutrient),
+                             NutrientText::amount(nutrient, recorded ? sum / recorded : 0),
                              NutrientText::unit(nutrient));
         overDays << (m_limits.limit(nutrient) ? QStringLiteral("%1 %2 日").arg(NutrientText::name(nutrient)).arg(over)
                                               : QStringLiteral("%1 上限なし").arg(NutrientText::name(nutrient)));
     }
-    block.append(line(Kind::Text, {QStringLiteral("1日あたりの平均（記録のある日）: ") + averages.join(QStringLiteral("　"))}));
+    block.append(
+        line(Kind::Text, {QStringLiteral("1日あたりの平均（記録のある日）: ") + averages.join(QStringLiteral("　"))}));
     block.append(line(Kind::Text, {QStringLiteral("上限を超えた日: ") + overDays.join(QStringLiteral("　"))}));
     for (Nutrient nutrient : {Nutrient::Salt, Nutrient::Sugar}) {
         RecordLine chart = line(Kind::Chart, {QStringLiteral("［グラフ: %1］").arg(NutrientText::name(nutrient))});
@@ -206,8 +208,9 @@ RecordLayout::Block RecordLayout::dayBlock(const ReportDay &day) const
         headings << NutrientText::heading(nutrient);
     block.append(line(Kind::ColumnHeadings, headings));
     for (const DiaryEntry &entry : day.entries) {
-        block.append(line(Kind::Entry, {entry.foodClass, entry.foodName, entry.sugarText.trimmed(),
-                                        entry.saltText.trimmed(), entry.kcalText.trimmed()}));
+        block.append(line(Kind::Entry,
+                          {entry.foodClass, entry.foodName, entry.sugarText.trimmed(), entry.saltText.trimmed(),
+                           entry.kcalText.trimmed()}));
     }
     RecordLine total = line(Kind::DayTotal, {QStringLiteral("合計（%1 件）").arg(day.entries.size()), QString()});
     total.over = {false, false};
@@ -231,8 +234,9 @@ RecordLayout::Block RecordLayout::unreadableBlock() const
 {
     const QList<int> &numbers = m_report.unreadableLineNumbers;
     Block block{line(Kind::Section, {QStringLiteral("読めない行")}),
-                line(Kind::Text, {QStringLiteral("食事記録の次の %1 行は読めないため、この記録に入っていません（行番号）。")
-                                      .arg(numbers.size())})};
+                line(Kind::Text,
+                     {QStringLiteral("食事記録の次の %1 行は読めないため、この記録に入っていません（行番号）。")
+                          .arg(numbers.size())})};
     for (qsizetype at = 0; at < numbers.size(); at += NumbersPerLine) {
         QStringList texts;
         for (int number : numbers.mid(at, NumbersPerLine))
@@ -365,7 +369,8 @@ void RecordLayout::paintLine(QPainter &painter, const RecordLine &line, const QR
         const bool over = line.over.value(column);
         painter.setPen(over ? OverColour : QColor(Qt::black));
         const Qt::Alignment align = column >= FirstFigureColumn ? Qt::AlignRight : Qt::AlignLeft;
-        painter.drawText(cell, align | Qt::AlignBottom, metrics.elidedText(line.cells[column], Qt::ElideRight, cell.width()));
+        painter.drawText(cell, align | Qt::AlignBottom,
+                         metrics.elidedText(line.cells[column], Qt::ElideRight, cell.width()));
         x += width;
     }
     painter.setPen(Qt::black);

@@ -58,7 +58,7 @@ public:
     // file, or the one that was there, and sets the message.
     bool savePdf(const QString &path, QString *message) const;
 
-    static constexpr double PageWidth = 595.276;   // A4 in points
+    static constexpr double PageWidth = 595.276;  // A4 in points
     static constexpr double PageHeight = 841.89;
     static constexpr double Margin = 42;
     static constexpr double FooterHeight = 20;

@@ -51,16 +51,14 @@ TEST(DiaryReport, RangesBackwardsOrLongerThanAYearAreNotRanges)
         bool valid;
     };
     const Case cases[] = {
-        {QDate(2026, 11, 14), QDate(2026, 11, 14), true},
-        {QDate(2026, 11, 15), QDate(2026, 11, 14), false},
-        {QDate(2026, 1, 1), QDate(2027, 1, 1), true},    // 366 days
-        {QDate(2026, 1, 1), QDate(2027, 1, 2), false},   // 367
-        {QDate(2027, 1, 1), QDate(2027, 12, 31), true},
-        {QDate(), QDate(2026, 1, 1), false},
+        {QDate(2026, 11, 14), QDate(2026, 11, 14), true}, {QDate(2026, 11, 15), QDate(2026, 11, 14), false},
+        {QDate(2026, 1, 1), QDate(2027, 1, 1), true},   // 366 days
+        {QDate(2026, 1, 1), QDate(2027, 1, 2), false},  // 367
+        {QDate(2027, 1, 1), QDate(2027, 12, 31), true},   {QDate(), QDate(2026, 1, 1), false},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(DiaryReport::isValidRange(c.from, c.to), c.valid) << c.from.toString().toStdString() << " "
-                                                                    << c.to.toString().toStdString();
+        EXPECT_EQ(DiaryReport::isValidRange(c.from, c.to), c.valid)
+            << c.from.toString().toStdString() << " " << c.to.toString().toStdString();
     }
     EXPECT_TRUE(DiaryReport::build(MealLogDiary(Japanese), QDate(2026, 2, 1), QDate(2026, 1, 1)).days.isEmpty());
 }
@@ -84,8 +82,7 @@ TEST(FoodSources, RankedByTotalThenNameWithCountsAndShares)
                                        "2026/11/03,a,ごはん, 55 ,  , 250 \r\n"
                                        "2026/11/03,a,ラーメン（しょうゆ）（汁を残す）, 58 , 1.0 , 420 \r\n"
                                        "2026/10/31,a,うどん, 50 , 9.0 , 300 \r\n");
-    const QList<FoodSource> salt =
-        FoodSources::rank(diary, QDate(2026, 11, 1), QDate(2026, 11, 3), &DiaryFood::salt);
+    const QList<FoodSource> salt = FoodSources::rank(diary, QDate(2026, 11, 1), QDate(2026, 11, 3), &DiaryFood::salt);
 
     struct Expected {
         const char *name;
@@ -95,8 +92,9 @@ TEST(FoodSources, RankedByTotalThenNameWithCountsAndShares)
     };
     // みそ汁 twice makes 3.0, tied with うどん and いか: by name.
     const Expected expected[] = {
-        {"いか", 3.0, 1, 30.0},   {"うどん", 3.0, 1, 30.0}, {"みそ汁", 3.0, 2, 30.0},
-        {"ラーメン（しょうゆ）（汁を残す）", 1.0, 1, 10.0}, {"ごはん", 0.0, 1, 0.0},
+        {"いか", 3.0, 1, 30.0},   {"うどん", 3.0, 1, 30.0},
+        {"みそ汁", 3.0, 2, 30.0}, {"ラーメン（しょうゆ）（汁を残す）", 1.0, 1, 10.0},
+        {"ごはん", 0.0, 1, 0.0},
     };
     ASSERT_EQ(salt.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -108,8 +106,7 @@ TEST(FoodSources, RankedByTotalThenNameWithCountsAndShares)
     }
     EXPECT_EQ(salt[2].dates, (QList<QDate>{QDate(2026, 11, 1), QDate(2026, 11, 2)}));
 
-    const QList<FoodSource> sugar =
-        FoodSources::rank(diary, QDate(2026, 11, 1), QDate(2026, 11, 3), &DiaryFood::sugar);
+    const QList<FoodSource> sugar = FoodSources::rank(diary, QDate(2026, 11, 1), QDate(2026, 11, 3), &DiaryFood::sugar);
     EXPECT_EQ(sugar.first().name, QStringLiteral("ラーメン（しょうゆ）（汁を残す）"));
     EXPECT_TRUE(FoodSources::rank(diary, QDate(2026, 12, 1), QDate(2026, 12, 31), &DiaryFood::salt).isEmpty());
 }

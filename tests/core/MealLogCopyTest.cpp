@@ -49,8 +49,9 @@ TEST_F(CopyToToday, EachLineAgainByteForByteButTheDateInTheOrderGiven)
     const auto outcome = MealLogCopy::appendAgain(path(), chosen, diary.content(), Today, false);
     ASSERT_EQ(outcome.result, Result::Appended) << outcome.message.toStdString();
     EXPECT_EQ(outcome.appended, 3);
-    EXPECT_EQ(fileBytes(path()), first + second + third + "2026/12/05" + third.mid(10) + "2026/12/05" +
-                  first.mid(10) + "2026/12/05" + second.mid(10));
+    EXPECT_EQ(fileBytes(path()),
+              first + second + third + "2026/12/05" + third.mid(10) + "2026/12/05" + first.mid(10) + "2026/12/05" +
+                  second.mid(10));
 }
 
 TEST_F(CopyToToday, UtfEightLogGetsItsOwnBytesBack)

@@ -35,8 +35,8 @@ TEST_F(DiaryAddTodayTest, ChosenEntriesComeBackUnderTodayByteForByteInTheOrderSh
     // Yesterday's breakfast, a portion line among them, and a line of today.
     const QString bread = logLine(QStringLiteral("2026/12/02"), QStringLiteral("食パン"), 26.6, 0.7, 149,
                                   QStringLiteral("ごはん・パン類の主食"));
-    const QString ramen = logLine(QStringLiteral("2026/12/02"), QStringLiteral("ラーメン（しょうゆ）（汁を残す）"),
-                                  58, 3.1, 420, QStringLiteral("麺類"));
+    const QString ramen = logLine(QStringLiteral("2026/12/02"), QStringLiteral("ラーメン（しょうゆ）（汁を残す）"), 58,
+                                  3.1, 420, QStringLiteral("麺類"));
     const QString egg = QStringLiteral("2026/12/02,,ゆで卵, 0.2 , 0.2 ,  77 ");  // empty class, odd padding
     const QString today = logLine(QStringLiteral("2026/12/03"), QStringLiteral("みそ汁"), 3, 1.5, 40);
     writeMealLog({bread, ramen, egg, today});
@@ -64,8 +64,9 @@ TEST_F(DiaryAddTodayTest, ChosenEntriesComeBackUnderTodayByteForByteInTheOrderSh
     EXPECT_EQ(folder().mealLogBytes(), before + again(bread) + again(ramen) + again(egg));
     // Shown at once, under today.
     clickRow(daysTable(), dayRow(QStringLiteral("2026/12/03")));
-    EXPECT_EQ(entryNames(), (QStringList{QStringLiteral("みそ汁"), QStringLiteral("食パン"),
-                                         QStringLiteral("ラーメン（しょうゆ）（汁を残す）"), QStringLiteral("ゆで卵")}));
+    EXPECT_EQ(entryNames(),
+              (QStringList{QStringLiteral("みそ汁"), QStringLiteral("食パン"),
+                           QStringLiteral("ラーメン（しょうゆ）（汁を残す）"), QStringLiteral("ゆで卵")}));
     EXPECT_EQ(lines(QStringLiteral("List1")).size(), picksBefore) << "the totals window counts this run's picks only";
     EXPECT_TRUE(reports().empty());
 
@@ -118,10 +119,12 @@ TEST_F(DiaryAddTodayTest, TopSourcesFollowTheChartAndListTheDatesOfTheOneChosen)
         return cells;
     };
     ASSERT_EQ(table->rowCount(), 2) << row(0).join(u' ').toStdString() << " / " << row(2).join(u' ').toStdString();
-    EXPECT_EQ(row(0), (QStringList{QStringLiteral("1"), QStringLiteral("うどん"), QStringLiteral("4.0"),
-                                   QStringLiteral("1"), QStringLiteral("57.1 %")}));
-    EXPECT_EQ(row(1), (QStringList{QStringLiteral("2"), QStringLiteral("みそ汁"), QStringLiteral("3.0"),
-                                   QStringLiteral("2"), QStringLiteral("42.9 %")}));
+    EXPECT_EQ(row(0),
+              (QStringList{QStringLiteral("1"), QStringLiteral("うどん"), QStringLiteral("4.0"), QStringLiteral("1"),
+                           QStringLiteral("57.1 %")}));
+    EXPECT_EQ(row(1),
+              (QStringList{QStringLiteral("2"), QStringLiteral("みそ汁"), QStringLiteral("3.0"), QStringLiteral("2"),
+                           QStringLiteral("42.9 %")}));
 
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 1)).center());
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("sourceDates"))->text(),
@@ -129,10 +132,12 @@ TEST_F(DiaryAddTodayTest, TopSourcesFollowTheChartAndListTheDatesOfTheOneChosen)
 
     chooseChartRange(14);
     ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(row(0), (QStringList{QStringLiteral("1"), QStringLiteral("みそ汁"), QStringLiteral("4.5"),
-                                   QStringLiteral("3"), QStringLiteral("52.9 %")}));
-    EXPECT_EQ(row(1), (QStringList{QStringLiteral("2"), QStringLiteral("うどん"), QStringLiteral("4.0"),
-                                   QStringLiteral("1"), QStringLiteral("47.1 %")}));
+    EXPECT_EQ(row(0),
+              (QStringList{QStringLiteral("1"), QStringLiteral("みそ汁"), QStringLiteral("4.5"), QStringLiteral("3"),
+                           QStringLiteral("52.9 %")}));
+    EXPECT_EQ(row(1),
+              (QStringList{QStringLiteral("2"), QStringLiteral("うどん"), QStringLiteral("4.0"), QStringLiteral("1"),
+                           QStringLiteral("47.1 %")}));
     // The food chosen stays chosen, at its new place.
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("sourceDates"))->text(),
               QStringLiteral("みそ汁 を食べた日: 2026/11/25（水）、2026/12/02（水）、2026/12/03（木）"));

@@ -62,8 +62,10 @@ TEST_F(DiaryPresetsTest, EachPresetSetsItsLimitNamesItsSourceAndIsKeptAfterARest
         choose(diary(), QString::fromUtf8(c.label));
 
         EXPECT_EQ(limitBoxText(c.nutrient), QString::fromUtf8(c.limitShown));
-        EXPECT_TRUE(diary()->findChild<QLabel *>(QStringLiteral("limitPresetSource"))->text().contains(
-            QString::fromUtf8(c.sourceHas)));
+        EXPECT_TRUE(diary()
+                        ->findChild<QLabel *>(QStringLiteral("limitPresetSource"))
+                        ->text()
+                        .contains(QString::fromUtf8(c.sourceHas)));
         // The others stay as the user set them.
         EXPECT_EQ(limitBoxText(Nutrient::Kcal), QStringLiteral("1800"));
         EXPECT_EQ(limitBoxText(c.nutrient == Nutrient::Salt ? Nutrient::Sugar : Nutrient::Salt),
@@ -90,7 +92,8 @@ TEST_F(DiaryPresetsTest, PresetsPassedOverInTheListChangeNothing)
         QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(limitBoxText(Nutrient::Salt), QStringLiteral("7.5"));
     EXPECT_EQ(limitBoxText(Nutrient::Sugar), QStringLiteral("130.0"));
-    EXPECT_TRUE(diary()->findChild<QLabel *>(QStringLiteral("limitPresetSource"))->text().contains(QStringLiteral("ロカボ")));
+    EXPECT_TRUE(
+        diary()->findChild<QLabel *>(QStringLiteral("limitPresetSource"))->text().contains(QStringLiteral("ロカボ")));
 }
 
 TEST_F(DiaryPresetsTest, ChangingThePresetsAmountByHandLeavesThePreset)

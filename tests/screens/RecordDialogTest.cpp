@@ -62,8 +62,9 @@ TEST(RecordDialog, RangesBackwardsOrLongerThanAYearAreRefused)
         ASSERT_EQ(dialog.to(), c.to);
         for (const char *name : {"previewButton", "printButton", "pdfButton"})
             EXPECT_EQ(button(dialog, name)->isEnabled(), c.accepted) << name;
-        EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("rangeProblem"))->text().contains(
-            QString::fromUtf8(c.problemHas)));
+        EXPECT_TRUE(dialog.findChild<QLabel *>(QStringLiteral("rangeProblem"))
+                        ->text()
+                        .contains(QString::fromUtf8(c.problemHas)));
     }
 }
 
@@ -88,7 +89,8 @@ using DiaryRecordButtonTest = DiaryFixture;
 // The diary's button opens the dialog on its own log and limits.
 TEST_F(DiaryRecordButtonTest, TheDiarysButtonMakesTheRecordOfItsLog)
 {
-    writeMealLog({logLine(QStringLiteral("2026/12/01"), QStringLiteral("ラーメン（しょうゆ）（汁を残す）"), 58, 8.1, 420)});
+    writeMealLog(
+        {logLine(QStringLiteral("2026/12/01"), QStringLiteral("ラーメン（しょうゆ）（汁を残す）"), 58, 8.1, 420)});
     openDiary();
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());

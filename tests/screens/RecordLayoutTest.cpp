@@ -1,5 +1,5 @@
-#include "core/MealLogDiary.h"
 #include "screens/report/RecordLayout.h"
+#include "core/MealLogDiary.h"
 #include "tests/support/QtPrinting.h"
 
 #include <QDir>
@@ -76,9 +76,9 @@ TEST(RecordLayout, TextHoldsHeadingSummaryEveryDayItsEntriesTotalsAndOverInWords
 
 TEST(RecordLayout, PagesAreNumberedAndNoPageRunsOverItsBody)
 {
-    const RecordLayout record(DiaryReport::build(regularDiary(QDate(2026, 1, 1), 90, 6), QDate(2026, 1, 1),
-                                                 QDate(2026, 3, 31)),
-                              DailyLimits::defaults(), QDate(2026, 4, 1));
+    const RecordLayout record(
+        DiaryReport::build(regularDiary(QDate(2026, 1, 1), 90, 6), QDate(2026, 1, 1), QDate(2026, 3, 31)),
+        DailyLimits::defaults(), QDate(2026, 4, 1));
     const int count = int(record.pages().size());
     ASSERT_GT(count, 10);
     const double body = RecordLayout::PageHeight - 2 * RecordLayout::Margin - RecordLayout::FooterHeight;
@@ -100,9 +100,9 @@ TEST(RecordLayout, PagesAreNumberedAndNoPageRunsOverItsBody)
 
 TEST(RecordLayout, ADayLongerThanAPageGoesOnUnderItsHeadingRepeated)
 {
-    const RecordLayout record(DiaryReport::build(regularDiary(QDate(2026, 1, 1), 1, 80), QDate(2026, 1, 1),
-                                                 QDate(2026, 1, 1)),
-                              DailyLimits::defaults(), QDate(2026, 1, 2));
+    const RecordLayout record(
+        DiaryReport::build(regularDiary(QDate(2026, 1, 1), 1, 80), QDate(2026, 1, 1), QDate(2026, 1, 1)),
+        DailyLimits::defaults(), QDate(2026, 1, 2));
     ASSERT_GE(record.pages().size(), 2);
     const RecordLayout::Page &second = record.pages()[1];
     ASSERT_GE(second.size(), 3);
@@ -150,8 +150,8 @@ TEST_F(RecordPdf, SavedRecordReadsBackAsText)
     ASSERT_TRUE(smallRecord().savePdf(path, &message)) << message.toStdString();
     const QString text = readBack(path);
     // The text is real text in an embedded face, not pictures of it.
-    for (const char *part : {"食事記録", "2026/11/04（水）", "記録なし", "ラーメン（しょうゆ）（汁を残す）", "さばの味噌煮",
-                             "超過: 塩分", "7.7", "670", "2 / 2", "読めない行"}) {
+    for (const char *part : {"食事記録", "2026/11/04（水）", "記録なし", "ラーメン（しょうゆ）（汁を残す）",
+                             "さばの味噌煮", "超過: 塩分", "7.7", "670", "2 / 2", "読めない行"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n--- in ---\n" << text.toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("食事記録.pdf")});
