@@ -61,23 +61,33 @@ QList<FoodSource> rank(const MealLogDiary &diary, QDate from, QDate to, double D
     QList<FoodSource> sources;
     if (!from.isValid() || !to.isValid() || from > to)
         return sources;
+    // Entries of one food mostly share the memory of its name (the line
+    // reader keeps each distinct line's texts once), so the name's address
+    // finds it before its text is hashed.
+    QHash<const QChar *, qsizetype> byAddress;
     QHash<QString, qsizetype> byName;
     double whole = 0;
-    // Days come newest first: walking them backwards gives the dates oldest first.
+    // Days come newest first: from the oldest in the range backwards, the
+    // dates come oldest first.
     const QList<DiaryDay> &days = diary.days();
-    for (auto day = days.crbegin(); day != days.crend(); ++day) {
-        if (day->date < from)
-            continue;
-        if (day->date > to)
-            break;
+    const auto newerFirst = [](const DiaryDay &day, QDate date) { return day.date > date; };
+    const auto newest = std::lower_bound(days.cbegin(), days.cend(), to, newerFirst);
+    const auto pastOldest = std::lower_bound(newest, days.cend(), from.addDays(-1), newerFirst);
+    for (auto day = pastOldest; day != newest;) {
+        --day;
         for (int index : day->entryIndexes) {
             const DiaryEntry &entry = diary.entries().at(index);
-            auto found = byName.constFind(entry.foodName);
-            if (found == byName.cend())
-                found = byName.insert(entry.foodName, sources.size());
-            if (*found == sources.size())
-                sources.append(FoodSource{entry.foodName, 0, 0, 0, {}});
-            FoodSource &source = sources[*found];
+            qsizetype at = byAddress.value(entry.foodName.constData(), -1);
+            if (at < 0) {
+                at = byName.value(entry.foodName, -1);
+                if (at < 0) {
+                    at = sources.size();
+                    byName.insert(entry.foodName, at);
+                    sources.append(FoodSource{entry.foodName, 0, 0, 0, {}});
+                }
+                byAddress.insert(entry.foodName.constData(), at);
+            }
+            FoodSource &source = sources[at];
             source.total += entry.*amount;
             ++source.count;
             source.dates.append(day->date);
