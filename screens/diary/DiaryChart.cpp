@@ -53,17 +53,11 @@ void DiaryChart::showDays(Nutrient nutrient, const QList<ChartDay> &days, const 
     }
     chart->setTitle(QStringLiteral("%1（直近 %2 日）").arg(NutrientText::name(nutrient)).arg(days.size()));
 
+    const std::optional<double> limit = limits.limit(nutrient);
     QStackedBarSeries *bars = addBars(nutrient, days, limits);
-    const auto [xAxis, yAxis] = addAxes(bars, nutrient, days, limits.limit(nutrient));
-    if (const std::optional<double> limit = limits.limit(nutrient)) {
+    const auto [xAxis, yAxis] = addAxes(bars, nutrient, days, limit);
+    if (limit)
         addLimitLine(nutrient, *limit, days.size(), xAxis, yAxis);
-    } else {
-        // Without a limit nothing is over it: one colour, no legend entry for "over".
-        for (QLegendMarker *marker : chart->legend()->markers(bars)) {
-            if (marker->label() == bars->barSets().at(1)->label())
-                marker->setVisible(false);
-        }
-    }
 }
 
 QStackedBarSeries *DiaryChart::addBars(Nutrient nutrient, const QList<ChartDay> &days, const DailyLimits &limits)
@@ -88,6 +82,13 @@ QStackedBarSeries *DiaryChart::addBars(Nutrient nutrient, const QList<ChartDay> 
     bars->append(over);
     bars->setBarWidth(0.7);
     chart()->addSeries(bars);
+    if (!limits.limit(nutrient)) {
+        // Without a limit nothing is over it: one colour, no legend entry for "over".
+        for (QLegendMarker *marker : chart()->legend()->markers(bars)) {
+            if (marker->label() == over->label())
+                marker->setVisible(false);
+        }
+    }
     return bars;
 }
 
