@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr double BodyWidth = RecordLayout::PageWidth - 2 * RecordLayout::Margin;
 // 分類, 品名, 糖量, 塩分, カロリー, in points; together the body's width.
 constexpr std::array<double, 5> ColumnWidths{104, 215, 62, 62, 68};
 constexpr int FirstFigureColumn = 2;
+constexpr double CellPadding = 3;  // points, each side of a cell's text
 
 // Unreadable line numbers per printed line.
 constexpr int NumbersPerLine = 24;
@@ -77,6 +79,41 @@ QFont recordFont(const LineLook &look)
     return font;
 }
 
+// Cuts a text into pieces that each fit the width, in points, set in the
+// look's face: at the last blank or bracket that fits where there is one,
+// else between any two characters. Measured in a face a hundred times the
+// size, so that the hinting of small sizes does not count, with a little
+// room to spare for the device's own.
+QStringList wrapped(const QString &text, double width, const LineLook &look)
+{
+    QFont font = recordFont(look);
+    font.setPixelSize(int(std::lround(look.fontSize * 100)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    const double room = width * 100 * 0.96;
+    if (metrics.horizontalAdvance(text) <= room)
+        return {text};
+    QStringList pieces;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start + 1;
+        while (end < text.size() && metrics.horizontalAdvance(text.mid(start, end + 1 - start)) <= room)
+            ++end;
+        if (end < text.size()) {
+            // A break after a blank or before an opening bracket reads better.
+            for (qsizetype at = end; at > start + (end - start) / 2; --at) {
+                if (text[at - 1].isSpace() || text[at] == u'（' || text[at] == u'(') {
+                    end = at;
+                    break;
+                }
+            }
+        }
+        pieces << text.mid(start, end - start);
+        start = end;
+    }
+    return pieces;
+}
+
 RecordLine line(Kind kind, QStringList cells = {})
 {
     return RecordLine{kind, std::move(cells), {}, Nutrient::Salt};
@@ -113,9 +150,9 @@ RecordLayout::RecordLayout(DiaryReport report, DailyLimits limits, QDate madeOn,
     paginate();
 }
 
-double RecordLayout::height(Kind kind)
+double RecordLayout::height(const RecordLine &line)
 {
-    return lookOf(kind).height;
+    return lookOf(line.kind).height * line.rowCount();
 }
 
 QString RecordLayout::pageNumber(int index, int count)
@@ -207,10 +244,21 @@ RecordLayout::Block RecordLayout::dayBlock(const ReportDay &day) const
     for (Nutrient nutrient : AllNutrients)
         headings << NutrientText::heading(nutrient);
     block.append(line(Kind::ColumnHeadings, headings));
+    const double padding = 2 * CellPadding;
     for (const DiaryEntry &entry : day.entries) {
-        block.append(line(Kind::Entry,
-                          {entry.foodClass, entry.foodName, entry.sugarText.trimmed(), entry.saltText.trimmed(),
-                           entry.kcalText.trimmed()}));
+        RecordLine each = line(Kind::Entry,
+                               {entry.foodClass, entry.foodName, entry.sugarText.trimmed(), entry.saltText.trimmed(),
+                                entry.kcalText.trimmed()});
+        const QStringList classRows = wrapped(entry.foodClass, ColumnWidths[0] - padding, lookOf(Kind::Entry));
+        const QStringList nameRows = wrapped(entry.foodName, ColumnWidths[1] - padding, lookOf(Kind::Entry));
+        if (classRows.size() > 1 || nameRows.size() > 1) {
+            for (qsizetype row = 0; row < std::max(classRows.size(), nameRows.size()); ++row) {
+                each.rows.append(row == 0 ? QStringList{classRows.value(row), nameRows.value(row), each.cells[2],
+                                                        each.cells[3], each.cells[4]}
+                                          : QStringList{classRows.value(row), nameRows.value(row)});
+            }
+        }
+        block.append(each);
     }
     RecordLine total = line(Kind::DayTotal, {QStringLiteral("合計（%1 件）").arg(day.entries.size()), QString()});
     total.over = {false, false};
@@ -253,14 +301,14 @@ void RecordLayout::paginate()
     for (const Block &block : blocks()) {
         double blockHeight = 0;
         for (const RecordLine &each : block)
-            blockHeight += height(each.kind);
+            blockHeight += height(each);
         // A block that fits on a page starts a page rather than break.
         if (used > 0 && used + blockHeight > BodyHeight && blockHeight <= BodyHeight) {
             m_pages.append(Page{});
             used = 0;
         }
         for (const RecordLine &each : block) {
-            if (used + height(each.kind) > BodyHeight) {
+            if (used + height(each) > BodyHeight) {
                 m_pages.append(Page{});
                 used = 0;
                 // A day that goes on says whose lines these are.
@@ -268,11 +316,11 @@ void RecordLayout::paginate()
                     RecordLine heading = block[1];
                     heading.cells[0] += QStringLiteral("（続き）");
                     m_pages.last() << heading;
-                    used += height(heading.kind);
+                    used += height(heading);
                     if (each.kind != Kind::ColumnHeadings && block.size() > 2 &&
                         block[2].kind == Kind::ColumnHeadings) {
                         m_pages.last() << block[2];
-                        used += height(Kind::ColumnHeadings);
+                        used += height(block[2]);
                     }
                 }
             }
@@ -280,7 +328,7 @@ void RecordLayout::paginate()
             if (used == 0 && each.kind == Kind::Gap)
                 continue;
             m_pages.last() << each;
-            used += height(each.kind);
+            used += height(each);
         }
     }
 }
@@ -312,7 +360,7 @@ bool RecordLayout::paint(QPagedPaintDevice &device) const
             device.newPage();
         double y = BodyTop;
         for (const RecordLine &each : m_pages[index]) {
-            const double lineHeight = height(each.kind);
+            const double lineHeight = height(each);
             paintLine(painter, each, QRectF(Margin * scale, y * scale, BodyWidth * scale, lineHeight * scale), scale);
             y += lineHeight;
         }
@@ -361,17 +409,21 @@ void RecordLayout::paintLine(QPainter &painter, const RecordLine &line, const QR
         painter.setPen(QPen(QColor(160, 160, 160), 0.5 * scale));
         painter.drawLine(box.bottomLeft(), box.bottomRight());
     }
-    double x = box.left();
-    const double padding = 3 * scale;
-    for (int column = 0; column < int(ColumnWidths.size()) && column < line.cells.size(); ++column) {
-        const double width = ColumnWidths[column] * scale;
-        const QRectF cell(x + padding, box.top(), width - 2 * padding, box.height() - 2.5 * scale);
-        const bool over = line.over.value(column);
-        painter.setPen(over ? OverColour : QColor(Qt::black));
-        const Qt::Alignment align = column >= FirstFigureColumn ? Qt::AlignRight : Qt::AlignLeft;
-        painter.drawText(cell, align | Qt::AlignBottom,
-                         metrics.elidedText(line.cells[column], Qt::ElideRight, cell.width()));
-        x += width;
+    const double padding = CellPadding * scale;
+    const double rowHeight = box.height() / line.rowCount();
+    for (int row = 0; row < line.rowCount(); ++row) {
+        const QStringList &cells = line.rows.isEmpty() ? line.cells : line.rows[row];
+        double x = box.left();
+        for (int column = 0; column < int(ColumnWidths.size()) && column < cells.size(); ++column) {
+            const double width = ColumnWidths[column] * scale;
+            const QRectF cell(x + padding, box.top() + row * rowHeight, width - 2 * padding, rowHeight - 2.5 * scale);
+            painter.setPen(line.over.value(column) ? OverColour : QColor(Qt::black));
+            const Qt::Alignment align = column >= FirstFigureColumn ? Qt::AlignRight : Qt::AlignLeft;
+            // Wrapped to fit already; cut short only if the device's face is wider still.
+            painter.drawText(cell, align | Qt::AlignBottom,
+                             metrics.elidedText(cells[column], Qt::ElideRight, cell.width()));
+            x += width;
+        }
     }
     painter.setPen(Qt::black);
 }

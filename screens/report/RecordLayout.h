@@ -24,7 +24,12 @@ struct RecordLine {
     // as well as named in words in the line.
     QList<bool> over;
     Nutrient chartOf = Nutrient::Salt;  // for Kind::Chart
+    // A table line's cells as painted, one text per row of the line: a
+    // class or a name too long for its column goes on over further rows
+    // rather than lose its end. Empty for a line of one row.
+    QList<QStringList> rows;
 
+    int rowCount() const { return rows.isEmpty() ? 1 : int(rows.size()); }
     QString text() const { return cells.join(u'\t'); }
 };
 
@@ -63,7 +68,8 @@ public:
     static constexpr double Margin = 42;
     static constexpr double FooterHeight = 20;
 
-    static double height(RecordLine::Kind kind);
+    // In points: the line's kind's height, times its rows.
+    static double height(const RecordLine &line);
 
 private:
     using Block = QList<RecordLine>;

@@ -86,7 +86,7 @@ TEST(RecordLayout, PagesAreNumberedAndNoPageRunsOverItsBody)
     for (int index = 0; index < count; ++index) {
         double used = 0;
         for (const RecordLine &line : record.pages()[index]) {
-            used += RecordLayout::height(line.kind);
+            used += RecordLayout::height(line);
             if (line.kind == RecordLine::Kind::DayHeading && !line.cells[0].endsWith(QStringLiteral("（続き）")))
                 ++dayHeadings;
         }
@@ -113,6 +113,33 @@ TEST(RecordLayout, ADayLongerThanAPageGoesOnUnderItsHeadingRepeated)
         entries += int(std::count_if(page.cbegin(), page.cend(),
                                      [](const RecordLine &line) { return line.kind == RecordLine::Kind::Entry; }));
     EXPECT_EQ(entries, 80);
+}
+
+TEST(RecordLayout, ANameTooLongForItsColumnGoesOnOverMoreRowsWhole)
+{
+    const QString name =
+        QStringLiteral("とても長い品名のラーメン（しょうゆ）（汁を残す）大盛り特製チャーシュー追加 No.17");
+    const RecordLayout record(
+        DiaryReport::build(diaryOf(QStringLiteral("2026/11/04,麺類,%1, 58.0 , 5.0 , 420 \r\n").arg(name)),
+                           QDate(2026, 11, 4), QDate(2026, 11, 4)),
+        DailyLimits::defaults(), QDate(2026, 11, 5));
+    const RecordLine *entry = nullptr;
+    for (const RecordLine &line : record.pages().last()) {
+        if (line.kind == RecordLine::Kind::Entry)
+            entry = &line;
+    }
+    ASSERT_NE(entry, nullptr);
+    ASSERT_GE(entry->rowCount(), 2);
+    QString painted;
+    for (const QStringList &row : entry->rows)
+        painted += row.value(1);
+    EXPECT_EQ(painted, name);
+    EXPECT_EQ(entry->rows[0].mid(2),
+              (QStringList{QStringLiteral("58.0"), QStringLiteral("5.0"), QStringLiteral("420")}));
+    RecordLine oneRow;
+    oneRow.kind = RecordLine::Kind::Entry;
+    EXPECT_DOUBLE_EQ(RecordLayout::height(*entry), entry->rowCount() * RecordLayout::height(oneRow));
+    EXPECT_TRUE(record.text().contains(name)) << "the record's text holds the name whole";
 }
 
 TEST(RecordLayout, FileNameNamesTheRange)
