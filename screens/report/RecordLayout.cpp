@@ -79,17 +79,22 @@ QFont recordFont(const LineLook &look)
     return font;
 }
 
-// Cuts a text into pieces that each fit the width, in points, set in the
-// look's face: at the last blank or bracket that fits where there is one,
-// else between any two characters. Measured in a face a hundred times the
-// size, so that the hinting of small sizes does not count, with a little
-// room to spare for the device's own.
-QStringList wrapped(const QString &text, double width, const LineLook &look)
+// The look's face at a hundred times the size and unhinted, so that the
+// hinting of small sizes does not count in a measure.
+QFontMetricsF measuringMetrics(const LineLook &look)
 {
     QFont font = recordFont(look);
     font.setPixelSize(int(std::lround(look.fontSize * 100)));
     font.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF metrics(font);
+    return QFontMetricsF(font);
+}
+
+// Cuts a text into pieces that each fit the width, in points, measured
+// with measuringMetrics and a little room to spare for the device's own
+// face: at the last blank or bracket that fits where there is one, else
+// between any two characters.
+QStringList wrapped(const QString &text, double width, const QFontMetricsF &metrics)
+{
     const double room = width * 100 * 0.96;
     if (metrics.horizontalAdvance(text) <= room)
         return {text};
@@ -99,6 +104,9 @@ QStringList wrapped(const QString &text, double width, const LineLook &look)
         qsizetype end = start + 1;
         while (end < text.size() && metrics.horizontalAdvance(text.mid(start, end + 1 - start)) <= room)
             ++end;
+        // Never between the two halves of a character beyond 16 bits.
+        if (end < text.size() && end - start > 1 && text[end].isLowSurrogate())
+            --end;
         if (end < text.size()) {
             // A break after a blank or before an opening bracket reads better.
             for (qsizetype at = end; at > start + (end - start) / 2; --at) {
@@ -245,12 +253,13 @@ RecordLayout::Block RecordLayout::dayBlock(const ReportDay &day) const
         headings << NutrientText::heading(nutrient);
     block.append(line(Kind::ColumnHeadings, headings));
     const double padding = 2 * CellPadding;
+    const QFontMetricsF metrics = measuringMetrics(lookOf(Kind::Entry));
     for (const DiaryEntry &entry : day.entries) {
         RecordLine each = line(Kind::Entry,
                                {entry.foodClass, entry.foodName, entry.sugarText.trimmed(), entry.saltText.trimmed(),
                                 entry.kcalText.trimmed()});
-        const QStringList classRows = wrapped(entry.foodClass, ColumnWidths[0] - padding, lookOf(Kind::Entry));
-        const QStringList nameRows = wrapped(entry.foodName, ColumnWidths[1] - padding, lookOf(Kind::Entry));
+        const QStringList classRows = wrapped(entry.foodClass, ColumnWidths[0] - padding, metrics);
+        const QStringList nameRows = wrapped(entry.foodName, ColumnWidths[1] - padding, metrics);
         if (classRows.size() > 1 || nameRows.size() > 1) {
             for (qsizetype row = 0; row < std::max(classRows.size(), nameRows.size()); ++row) {
                 each.rows.append(row == 0 ? QStringList{classRows.value(row), nameRows.value(row), each.cells[2],
