@@ -5,16 +5,21 @@
 #include "screens/MenuButton.h"
 #include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
+#include "screens/diary/AddToToday.h"
 #include "screens/diary/DayTableFit.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/DiaryProblems.h"
 #include "screens/diary/EntryRemoval.h"
 #include "screens/diary/EntryTableModel.h"
+#include "screens/diary/LimitPresetBox.h"
 #include "screens/diary/LimitsBox.h"
+#include "screens/diary/TopSourcesDialog.h"
 #include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
+#include "screens/report/RecordDialog.h"
+#include "screens/report/RecordLayout.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -82,6 +87,7 @@ MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironme
 
     m_follower.reload();
     m_limitsBox->showLimits(m_limits);
+    m_presetBox->showPreset(LimitPresetText::find(m_settings.preset()));
     m_dayModel->setLimits(m_limits);
     showDiary();
 
@@ -146,10 +152,22 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     m_removeButton->setObjectName(QStringLiteral("removeEntryButton"));
     m_removeButton->setFont(headingFont());
     m_removeButton->setToolTip(QStringLiteral("選んだ記録を食事記録から取り消します"));
+    m_entriesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_addTodayButton = new QPushButton(QStringLiteral("今日に追加"), panel);
+    m_addTodayButton->setObjectName(QStringLiteral("addTodayButton"));
+    m_addTodayButton->setFont(headingFont());
+    m_addTodayButton->setToolTip(QStringLiteral("選んだ記録を、今日の日付でもう一度記録します"));
+    auto *recordButton = new QPushButton(QStringLiteral("印刷・PDF…"), panel);
+    recordButton->setObjectName(QStringLiteral("recordButton"));
+    recordButton->setFont(headingFont());
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_removeButton);
+    buttons->addWidget(m_addTodayButton);
     buttons->addStretch(1);
+    buttons->addWidget(recordButton);
     layout->addLayout(buttons);
+    connect(m_addTodayButton, &QPushButton::clicked, this, &MealDiaryWindow::addSelectedToToday);
+    connect(recordButton, &QPushButton::clicked, this, &MealDiaryWindow::openRecordDialog);
 
     connect(m_daysView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MealDiaryWindow::showEntriesOfSelectedDay);
@@ -180,14 +198,24 @@ QWidget *MealDiaryWindow::buildChartAndLimits()
     choices->addStretch(1);
     choices->addWidget(m_chartNutrient);
     choices->addWidget(m_chartRange);
+    auto *sourcesButton = new QPushButton(QStringLiteral("主な摂取源…"), panel);
+    sourcesButton->setObjectName(QStringLiteral("topSourcesButton"));
+    choices->addWidget(sourcesButton);
     layout->addLayout(choices);
+    connect(sourcesButton, &QPushButton::clicked, this, &MealDiaryWindow::openTopSources);
 
     m_chart = new DiaryChart(panel);
     layout->addWidget(m_chart, 1);
 
     m_limitsBox = new LimitsBox(panel);
     m_limitsBox->setFont(windowFont());
-    layout->addWidget(m_limitsBox);
+    m_presetBox = new LimitPresetBox(panel);
+    m_presetBox->setFont(windowFont());
+    auto *limits = new QHBoxLayout;
+    limits->addWidget(m_limitsBox);
+    limits->addWidget(m_presetBox, 1);
+    layout->addLayout(limits);
+    connect(m_presetBox, &LimitPresetBox::presetChosen, this, &MealDiaryWindow::choosePreset);
 
     connect(m_chartNutrient, &QComboBox::currentIndexChanged, this, &MealDiaryWindow::showChart);
     connect(m_chartRange, &QComboBox::currentIndexChanged, this, &MealDiaryWindow::showChart);
@@ -318,6 +346,7 @@ void MealDiaryWindow::showChart()
         days.append({date, day ? std::optional(DayRow::of(*day).amount(nutrient)) : std::nullopt});
     }
     m_chart->showDays(nutrient, days, m_limits);
+    showTopSources();
 }
 
 void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
@@ -333,6 +362,76 @@ void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
     m_dayModel->setLimits(m_limits);
     fitDaysTable();
     showChart();
+    // A preset's amount set otherwise by hand is the preset no longer.
+    const LimitPreset *preset = m_presetBox->preset();
+    if (preset && preset->nutrient == nutrient && limit != preset->limit) {
+        m_presetBox->showPreset(nullptr);
+        m_settings.savePreset(QString());
+    }
+}
+
+void MealDiaryWindow::choosePreset(const LimitPreset *preset)
+{
+    if (!m_settings.savePreset(preset ? QString::fromLatin1(preset->key) : QString())) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("目安を保存できませんでした。\n%1").arg(QDir::toNativeSeparators(m_settings.filePath())));
+    }
+    if (!preset)
+        return;
+    editLimit(preset->nutrient, preset->limit);
+    m_limitsBox->showLimits(m_limits);
+}
+
+void MealDiaryWindow::addSelectedToToday()
+{
+    QList<int> lineNumbers;
+    for (const QModelIndex &row : m_entriesView->selectionModel()->selectedRows())
+        lineNumbers.append(m_entryModel->entries().value(row.row()).lineNumber);
+    const bool following = m_followTimer.isActive();
+    m_followTimer.stop();
+    m_today = m_environment.currentDate();
+    AddToToday::run(this, m_follower, lineNumbers, m_today);
+    (void)m_follower.refresh();
+    showDiary();
+    if (following)
+        m_followTimer.start();
+}
+
+void MealDiaryWindow::openRecordDialog()
+{
+    auto makeRecord = [this](QDate from, QDate to) {
+        // The log as it is now, not as the last poll left it.
+        (void)m_follower.refresh();
+        const LimitPreset *preset = m_presetBox->preset();
+        return RecordLayout(DiaryReport::build(m_follower.diary(), from, to), m_limits, m_environment.currentDate(),
+                            preset ? LimitPresetText::note(*preset) : QString());
+    };
+    RecordDialog dialog(m_environment.currentDate(), makeRecord, this);
+    dialog.exec();
+    m_today = m_environment.currentDate();
+    showDiary();
+}
+
+void MealDiaryWindow::openTopSources()
+{
+    if (!m_topSources) {
+        m_topSources = new TopSourcesDialog(this);
+        m_topSources->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    showTopSources();
+    m_topSources->show();
+    m_topSources->raise();
+    m_topSources->activateWindow();
+}
+
+void MealDiaryWindow::showTopSources()
+{
+    if (!m_topSources)
+        return;
+    const int dayCount = m_chartRange->currentData().toInt();
+    m_topSources->showSources(m_follower.diary(), m_today.addDays(1 - dayCount), m_today,
+                              Nutrient(m_chartNutrient->currentData().toInt()));
 }
 
 QDate MealDiaryWindow::selectedDate() const
@@ -365,7 +464,10 @@ const DiaryEntry *MealDiaryWindow::selectedEntry() const
 
 void MealDiaryWindow::updateRemoveButton()
 {
-    m_removeButton->setEnabled(!m_entriesView->selectionModel()->selectedRows().isEmpty());
+    // One entry is struck out at a time; any number is added again.
+    const qsizetype chosen = m_entriesView->selectionModel()->selectedRows().size();
+    m_removeButton->setEnabled(chosen == 1);
+    m_addTodayButton->setEnabled(chosen > 0);
 }
 
 void MealDiaryWindow::removeSelectedEntry()

@@ -7,11 +7,15 @@
 #include "toolkit/Window.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QTimer>
 
 class DayTableModel;
 class DiaryChart;
+class LimitPresetBox;
 class LimitsBox;
+struct LimitPreset;
+class TopSourcesDialog;
 class ProgramEnvironment;
 class QComboBox;
 class QLabel;
@@ -56,6 +60,11 @@ private:
     void showEntriesOfSelectedDay();
     void showChart();
     void editLimit(Nutrient nutrient, std::optional<double> limit);
+    void choosePreset(const LimitPreset *preset);
+    void addSelectedToToday();
+    void openRecordDialog();
+    void openTopSources();
+    void showTopSources();
     void removeSelectedEntry();
     void updateRemoveButton();
     QDate selectedDate() const;
@@ -78,8 +87,11 @@ private:
     QLabel *m_entriesHeading = nullptr;
     QLabel *m_problems = nullptr;
     QPushButton *m_removeButton = nullptr;
+    QPushButton *m_addTodayButton = nullptr;
     QComboBox *m_chartNutrient = nullptr;
     QComboBox *m_chartRange = nullptr;
     DiaryChart *m_chart = nullptr;
     LimitsBox *m_limitsBox = nullptr;
+    LimitPresetBox *m_presetBox = nullptr;
+    QPointer<TopSourcesDialog> m_topSources;
 };
