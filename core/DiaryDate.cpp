@@ -80,11 +80,9 @@ QDate readNumeric(QStringView text, QStringView format, char16_t localeZero, boo
     return QDate(year, month, day);
 }
 
-QDate readWithFormat(QStringView text, const QString &format, const QLocale &locale)
+QDate readWithFormat(QStringView text, const QString &format, const QLocale &locale, char16_t localeZero)
 {
     bool handled = false;
-    const QString zero = locale.zeroDigit();
-    const char16_t localeZero = zero.size() == 1 ? zero[0].unicode() : u'0';
     const QDate date = readNumeric(text, format, localeZero, handled);
     if (handled)
         return date;
@@ -106,15 +104,29 @@ const QList<QString> &fallbackFormats()
 
 QDate read(QStringView text, const QLocale &locale)
 {
+    return Reader(locale).read(text);
+}
+
+Reader::Reader(const QLocale &locale)
+    : m_locale(locale)
+{
+    if (locale.language() != QLocale::C)
+        m_shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    const QString zero = locale.zeroDigit();
+    m_zero = zero.size() == 1 ? zero[0].unicode() : u'0';
+}
+
+QDate Reader::read(QStringView text) const
+{
     if (text.isEmpty())
         return {};
-    if (locale.language() != QLocale::C) {
-        const QDate date = readWithFormat(text, locale.dateFormat(QLocale::ShortFormat), locale);
+    if (!m_shortFormat.isEmpty()) {
+        const QDate date = readWithFormat(text, m_shortFormat, m_locale, m_zero);
         if (date.isValid())
             return date;
     }
     for (const QString &format : fallbackFormats()) {
-        const QDate date = readWithFormat(text, format, locale);
+        const QDate date = readWithFormat(text, format, m_locale, m_zero);
         if (date.isValid())
             return date;
     }

@@ -14,6 +14,21 @@ namespace DiaryDate {
 
 QDate read(QStringView text, const QLocale &locale = QLocale());
 
+// The same reading, with what it asks of the locale looked up once: a log
+// has a date on every line.
+class Reader final
+{
+public:
+    explicit Reader(const QLocale &locale = QLocale());
+
+    QDate read(QStringView text) const;
+
+private:
+    QLocale m_locale;
+    QString m_shortFormat;  // empty for the C locale
+    char16_t m_zero = u'0';
+};
+
 // "2026/11/05（木）": the date as the printed record writes it, in Japanese
 // whatever the desktop's language.
 QString japaneseText(QDate date);

@@ -1,6 +1,5 @@
 #include "core/DiaryLineReader.h"
 
-#include "core/DiaryDate.h"
 #include "core/NumberSyntax.h"
 #include "core/TextCodec.h"
 
@@ -25,7 +24,7 @@ double valueOf(QStringView item)
 }  // namespace
 
 DiaryLineReader::DiaryLineReader(QLocale locale)
-    : m_locale(std::move(locale))
+    : m_dateReader(locale)
 {
 }
 
@@ -34,9 +33,7 @@ void DiaryLineReader::setEncoding(Encoding encoding)
     if (encoding == m_encoding)
         return;
     m_encoding = encoding;
-    m_lastDateBytes = {};
-    m_lastDate = nullptr;
-    m_dates.clear();
+    m_hasLastDate = false;
     m_items.clear();
 }
 
@@ -54,22 +51,18 @@ std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
 
 const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view bytes)
 {
-    if (m_lastDate && bytes == m_lastDateBytes)
-        return *m_lastDate;
-    auto found = m_dates.find(bytes);
-    if (found == m_dates.end()) {
-        DateItem item;
-        if (const std::optional<QString> text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
-            item.decodable = true;
-            item.text = *text;
-            item.date = DiaryDate::read(item.text, m_locale);
-        }
-        found = m_dates.emplace(std::string(bytes), std::move(item)).first;
+    if (m_hasLastDate && bytes == m_lastDateBytes)
+        return m_lastDate;
+    DateItem item;
+    if (std::optional<QString> text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
+        item.decodable = true;
+        item.text = std::move(*text);
+        item.date = m_dateReader.read(item.text);
     }
-    // The key lives as long as the entry, so the view stays good.
-    m_lastDateBytes = found->first;
-    m_lastDate = &found->second;
-    return found->second;
+    m_lastDateBytes.assign(bytes);
+    m_lastDate = std::move(item);
+    m_hasLastDate = true;
+    return m_lastDate;
 }
 
 const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)

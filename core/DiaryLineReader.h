@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DiaryDate.h"
 #include "core/DiaryEntry.h"
 
 #include <QByteArrayView>
@@ -17,8 +18,8 @@
 // Turns the bytes of one meal log line (without its line end) into the
 // pieces of an entry, or tells why it cannot. A log repeats itself: the
 // date of one day heads many lines, and the same few hundred dishes follow
-// it. So the date item and the rest of the line are each decoded and
-// parsed once per distinct byte sequence and kept.
+// it. So the rest of the line is decoded and parsed once per distinct byte
+// sequence and kept; the date item, once per run of lines that share it.
 class DiaryLineReader final
 {
 public:
@@ -34,7 +35,8 @@ public:
         bool decodable = false;
         bool enough = false;
     };
-    // Both point into what the reader keeps, until its encoding changes.
+    // Both point into what the reader keeps: the date until the next
+    // read, the items until the encoding changes.
     struct Parsed {
         const DateItem *date;
         const Items *items;
@@ -61,11 +63,11 @@ private:
     const Items &items(std::string_view bytes);
     std::optional<QString> decode(QByteArrayView bytes) const;
 
-    QLocale m_locale;
+    DiaryDate::Reader m_dateReader;
     Encoding m_encoding = Encoding::Utf8;
-    ByBytes<DateItem> m_dates;
     ByBytes<Items> m_items;
-    // The previous line's date, which the next line mostly shares.
-    std::string_view m_lastDateBytes;
-    const DateItem *m_lastDate = nullptr;
+    // The previous line's date, which the next lines mostly share.
+    std::string m_lastDateBytes;
+    DateItem m_lastDate;
+    bool m_hasLastDate = false;
 };

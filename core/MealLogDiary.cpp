@@ -5,6 +5,7 @@
 namespace {
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+constexpr qsizetype DayEntriesReserved = 8;
 
 bool hasNonAscii(QByteArrayView bytes)
 {
@@ -104,8 +105,11 @@ void MealLogDiary::addToDay(int entryIndex)
         const auto newerFirst = [](const DiaryDay &day, QDate date) { return day.date > date; };
         const auto found = std::lower_bound(m_days.begin(), m_days.end(), entry.date, newerFirst);
         m_lastDay = found - m_days.begin();
-        if (found == m_days.end() || found->date != entry.date)
+        if (found == m_days.end() || found->date != entry.date) {
             m_days.insert(m_lastDay, DiaryDay{entry.date, {}, 0, 0, 0});
+            // Room for a day's usual picks in one allocation.
+            m_days[m_lastDay].entryIndexes.reserve(DayEntriesReserved);
+        }
     }
     DiaryDay &day = m_days[m_lastDay];
     day.entryIndexes.append(entryIndex);

@@ -39,7 +39,10 @@ DayTableModel::DayTableModel(QObject *parent)
 
 void DayTableModel::setDays(QList<DayRow> days, QDate today)
 {
-    std::sort(days.begin(), days.end(), [](const DayRow &a, const DayRow &b) { return a.date > b.date; });
+    const auto newerFirst = [](const DayRow &a, const DayRow &b) { return a.date > b.date; };
+    // The diary gives its days in this order already.
+    if (!std::is_sorted(days.begin(), days.end(), newerFirst))
+        std::sort(days.begin(), days.end(), newerFirst);
     if (days == m_days && today == m_today)
         return;
     beginResetModel();
