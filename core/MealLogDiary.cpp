@@ -65,7 +65,9 @@ bool MealLogDiary::append(QByteArrayView bytes)
     }
     // Room for every line at once when a whole file comes; an append of a
     // line or two grows the list as usual.
-    const qsizetype lines = std::count(complete.begin(), complete.end(), '\n');
+    qsizetype lines = 0;
+    for (qsizetype from = complete.indexOf('\n'); from >= 0; from = complete.indexOf('\n', from + 1))
+        ++lines;
     if (const qsizetype needed = m_entries.size() + lines; needed > m_entries.capacity())
         m_entries.reserve(std::max(needed, m_entries.capacity() * 2));
     while (at < complete.size()) {

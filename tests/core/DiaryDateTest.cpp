@@ -23,7 +23,12 @@ class DateReading : public ::testing::TestWithParam<DateRow>
 TEST_P(DateReading, GivesTheDateOrNone)
 {
     const DateRow &row = GetParam();
-    EXPECT_EQ(DiaryDate::read(QString::fromUtf8(row.text), QLocale(QString::fromLatin1(row.locale))), row.date);
+    const QLocale locale(QString::fromLatin1(row.locale));
+    EXPECT_EQ(DiaryDate::read(QString::fromUtf8(row.text), locale), row.date);
+    // A reader made once reads each text as the one-off reading does.
+    const DiaryDate::Reader reader(locale);
+    EXPECT_EQ(reader.read(QString::fromUtf8(row.text)), row.date);
+    EXPECT_EQ(reader.read(QString::fromUtf8(row.text)), row.date);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,9 +57,11 @@ TEST(DiaryDate, ReadsWhatTheMealLogWroteInEachLocale)
     for (const char *name : {"ja_JP", "C", "en_US", "en_GB", "de_DE", "fr_FR", "ko_KR", "zh_CN", "zh_TW", "ru_RU",
                              "nl_NL", "hu_HU", "ar_EG", "fa_IR", "hi_IN", "sv_SE"}) {
         const QLocale locale(QString::fromLatin1(name));
+        const DiaryDate::Reader reader(locale);
         for (const QDate &day : days) {
             const QString text = MealLogLine::dateText(day, locale);
             EXPECT_EQ(DiaryDate::read(text, locale), day) << name << ' ' << text.toStdString();
+            EXPECT_EQ(reader.read(text), day) << name << ' ' << text.toStdString();
         }
     }
 }

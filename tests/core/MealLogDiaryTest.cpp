@@ -313,6 +313,31 @@ TEST(MealLogDiary, BytesThatChangeTheEncodingAreRefused)
     EXPECT_EQ(diary.unreadableLineNumbers(), QList<int>{1});
 }
 
+// The date of a line is read again whenever it differs from the line
+// before: a date that comes back after others, or after a line whose date
+// item does not decode, is read as the first time.
+TEST(MealLogDiary, DateThatComesBackIsReadAgain)
+{
+    MealLogDiary diary(Japanese);
+    ASSERT_TRUE(diary.append(logBytes("2026/12/03,a,b, 1 , 0 , 0 \r\n"
+                                      "2026/12/01,a,b, 2 , 0 , 0 \r\n"
+                                      "2026/12/03,a,b, 4 , 0 , 0 \r\n"
+                                      "<BAD>,a,b, 8 , 0 , 0 \r\n"
+                                      "2026/12/03,a,b, 16 , 0 , 0 \r\n"
+                                      "2026/12/3,a,b, 32 , 0 , 0 \r\n",
+                                      Written::ShiftJis)));
+    ASSERT_EQ(diary.entries().size(), 5);
+    const QStringList texts{QStringLiteral("2026/12/03"), QStringLiteral("2026/12/01"), QStringLiteral("2026/12/03"),
+                            QStringLiteral("2026/12/03"), QStringLiteral("2026/12/3")};
+    for (qsizetype at = 0; at < texts.size(); ++at)
+        EXPECT_EQ(diary.entries()[at].dateText, texts[at]) << at;
+    EXPECT_EQ(diary.unreadableLineNumbers(), QList<int>{4});
+    ASSERT_EQ(diary.days().size(), 2);
+    EXPECT_EQ(diary.days()[0].date, QDate(2026, 12, 3));
+    EXPECT_EQ(diary.days()[0].sugar, 1 + 4 + 16 + 32);
+    EXPECT_EQ(diary.days()[1].sugar, 2);
+}
+
 TEST(MealLogDiary, ClearForgetsEverything)
 {
     MealLogDiary diary(Japanese);
