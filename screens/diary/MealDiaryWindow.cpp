@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 namespace {
 
@@ -82,10 +83,14 @@ MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironme
 {
     setWindowTitle(QStringLiteral("食事記録"));
     setFont(windowFont());
+    // The log is read while the window is built: a long log keeps the user
+    // waiting for the slower of the two, not for both. Nothing built here
+    // touches the follower before the reading is done.
+    std::future<void> reading = std::async(std::launch::async, [this] { m_follower.reload(); });
     buildLayout();
     restoreShape();
+    reading.get();
 
-    m_follower.reload();
     m_limitsBox->showLimits(m_limits);
     m_presetBox->showPreset(LimitPresetText::find(m_settings.preset()));
     m_dayModel->setLimits(m_limits);
