@@ -124,7 +124,7 @@ QStringList wrapped(const QString &text, double width, const QFontMetricsF &metr
 
 RecordLine line(Kind kind, QStringList cells = {})
 {
-    return RecordLine{kind, std::move(cells), {}, Nutrient::Salt};
+    return RecordLine{kind, std::move(cells), {}, Nutrient::Salt, {}};
 }
 
 QString limitText(const DailyLimits &limits, Nutrient nutrient)
