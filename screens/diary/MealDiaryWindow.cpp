@@ -2,9 +2,11 @@
 
 #include "core/ProgramEnvironment.h"
 #include "core/ProgramFiles.h"
+#include "screens/MenuButton.h"
 #include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
 #include "screens/diary/AddToToday.h"
+#include "screens/diary/DayTableFit.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/DiaryProblems.h"
@@ -26,7 +28,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -70,8 +71,9 @@ QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *p
 
 }  // namespace
 
-MealDiaryWindow::MealDiaryWindow(const ProgramEnvironment &environment)
+MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment)
     : Window(WindowNames::Diary, ClientTwips, ScreenColours::PaleYellow)
+    , m_windows(windows)
     , m_environment(environment)
     , m_settings(environment.programFolder())
     , m_limits(m_settings.limits())
@@ -118,9 +120,12 @@ void MealDiaryWindow::buildLayout()
     m_problems->setPalette(warning);
     m_problems->hide();
 
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(MenuButton::make(m_windows, this), 0, Qt::AlignLeft | Qt::AlignTop);
+    bottom->addWidget(m_problems, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
-    layout->addWidget(m_problems);
+    layout->addLayout(bottom);
 }
 
 QWidget *MealDiaryWindow::buildDaysAndEntries()
@@ -130,7 +135,8 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     layout->setContentsMargins(0, 0, 0, 0);
 
     m_dayModel = new DayTableModel(this);
-    m_daysView = tableView(QStringLiteral("daysTable"), m_dayModel, panel);
+    // Sized by fitDaysTable, never by measuring every day.
+    m_daysView = readOnlyTable(QStringLiteral("daysTable"), m_dayModel, panel);
     layout->addWidget(heading(QStringLiteral("日ごとの合計"), panel));
     layout->addWidget(m_daysView, 3);
 
@@ -292,13 +298,7 @@ void MealDiaryWindow::showDiary()
 
 void MealDiaryWindow::fitDaysTable()
 {
-    // As wide as its columns, so that no total hides behind a scroll bar.
-    const QHeaderView *header = m_daysView->horizontalHeader();
-    const QAbstractItemView *view = m_daysView;  // where sizeHintForColumn is public
-    int width = 2 * m_daysView->frameWidth() + m_daysView->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < m_dayModel->columnCount(); ++column)
-        width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
-    m_daysView->setMinimumWidth(width);
+    DayTableFit::fit(m_daysView, *m_dayModel);
 }
 
 void MealDiaryWindow::showProblems()

@@ -21,18 +21,19 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class WindowRegistry;
 
 // "食事記録": the meal log read back. The days with their totals against the
 // daily limits, the entries of the chosen day, a chart of the last weeks,
-// the limits themselves, and 取り消し to strike out an entry. It follows the
-// log as picks are added, here or by another copy of the program. Its own
-// failures are shown in a message box and the run goes on: nothing here
-// goes through the error report that ends the run.
+// the limits themselves, 取り消し to strike out an entry and メニュー back to
+// the menu. It follows the log as picks are added, here or by another copy
+// of the program. Its own failures are shown in a message box and the run
+// goes on: nothing here goes through the error report that ends the run.
 class MealDiaryWindow final : public Window
 {
     Q_OBJECT
 public:
-    explicit MealDiaryWindow(const ProgramEnvironment &environment);
+    MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment);
     ~MealDiaryWindow() override;
 
     // How often the log is looked at for new lines.
@@ -70,6 +71,7 @@ private:
     std::optional<EntryRow> selectedEntryRow() const;
     const DiaryEntry *selectedEntry() const;
 
+    WindowRegistry &m_windows;
     const ProgramEnvironment &m_environment;
     DiarySettings m_settings;
     DailyLimits m_limits;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LoadListeners.h"
+#include "screens/search/CountNotes.h"
 #include "toolkit/Window.h"
 
 class FoodSearchModel;
@@ -15,7 +16,8 @@ class WindowRegistry;
 // 「食品検索」: every row of the food table, found by words of its class or
 // name as they are typed, and counted one at a time (double-click, Enter
 // or 「追加」) exactly as a photograph counts each row it matches. Any row
-// can be reached here, also those that no photograph names.
+// can be reached here, also those that no photograph names. 「メニュー」
+// brings the menu back.
 // Keys: typing goes to the field, Down moves into the table, Up from its
 // first row back, Enter counts the selected row, Esc clears the field.
 class FoodSearchWindow final : public Window
@@ -59,4 +61,5 @@ private:
     QLabel *m_status = nullptr;
     QPushButton *m_add = nullptr;
     LoadListeners::Handle m_tableRead;
+    CountNotes m_countNotes;
 };
