@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QString>
 #include <QStringView>
 
 // Reads the date item of a meal log line: in the locale's short date form
@@ -28,9 +27,5 @@ private:
     QString m_shortFormat;  // empty for the C locale
     char16_t m_zero = u'0';
 };
-
-// "2026/11/05（木）": the date as the printed record writes it, in Japanese
-// whatever the desktop's language.
-QString japaneseText(QDate date);
 
 }  // namespace DiaryDate
