@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 namespace DiaryDate {
 
 namespace {
@@ -114,12 +116,28 @@ Reader::Reader(const QLocale &locale)
         m_shortFormat = locale.dateFormat(QLocale::ShortFormat);
     const QString zero = locale.zeroDigit();
     m_zero = zero.size() == 1 ? zero[0].unicode() : u'0';
+    m_slashedFirst = m_shortFormat.isEmpty() || m_shortFormat == fallbackFormats().first();
 }
 
 QDate Reader::read(QStringView text) const
 {
     if (text.isEmpty())
         return {};
+    // The form nearly every line has, read straight from its ASCII digits;
+    // when it is the first form tried, no other form reads these ten
+    // characters otherwise (an impossible day stays no date).
+    if (m_slashedFirst && text.size() == 10 && text[4] == u'/' && text[7] == u'/') {
+        int value[3] = {0, 0, 0};
+        bool digits = true;
+        for (const auto [field, from, to] : {std::array{0, 0, 4}, std::array{1, 5, 7}, std::array{2, 8, 10}}) {
+            for (int at = from; at < to && digits; ++at) {
+                digits = text[at] >= u'0' && text[at] <= u'9';
+                value[field] = value[field] * 10 + (text[at].unicode() - u'0');
+            }
+        }
+        if (digits)
+            return QDate(value[0], value[1], value[2]);
+    }
     if (!m_shortFormat.isEmpty()) {
         const QDate date = readWithFormat(text, m_shortFormat, m_locale, m_zero);
         if (date.isValid())

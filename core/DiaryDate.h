@@ -26,6 +26,8 @@ private:
     QLocale m_locale;
     QString m_shortFormat;  // empty for the C locale
     char16_t m_zero = u'0';
+    // yyyy/MM/dd, as the program writes it, is the first form tried.
+    bool m_slashedFirst = false;
 };
 
 }  // namespace DiaryDate

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         DateRow{"ja_JP", "2026/02/29", QDate()}, DateRow{"ja_JP", "2026/12/03 ", QDate()},
         DateRow{"ja_JP", " 2026/12/03", QDate()}, DateRow{"ja_JP", "2026/12/03x", QDate()},
         DateRow{"ja_JP", "２０２６/１２/０３", QDate()}, DateRow{"ja_JP", "26/12/03", QDate()},
-        DateRow{"en_US", "12/3/2026x", QDate()}));
+        DateRow{"en_US", "12/3/2026x", QDate()}, DateRow{"C", "2026/13/01", QDate()},
+        DateRow{"C", "2026/1a/01", QDate()}, DateRow{"ja_JP", "0000/01/01", QDate()},
+        DateRow{"ja_JP", "2026/1/003", QDate()}));
 
 // Whatever locale wrote the log, the diary reads back the day written,
 // the C locale's Japanese form included.
