@@ -29,3 +29,23 @@ DiaryProblems DiaryProblems::of(const MealLogFollower &follower)
         numbers.isEmpty() ? QString() : QStringLiteral("読めない行: ") + numbers.join(QStringLiteral(", "));
     return {lines.join(u'\n'), toolTip};
 }
+
+DiaryProblemsLabel::DiaryProblemsLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setObjectName(QStringLiteral("problemsLabel"));
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    QPalette warning = palette();
+    warning.setColor(QPalette::WindowText, QColor(150, 20, 0));
+    setPalette(warning);
+    hide();
+}
+
+void DiaryProblemsLabel::showProblemsOf(const MealLogFollower &follower)
+{
+    const DiaryProblems problems = DiaryProblems::of(follower);
+    setToolTip(problems.toolTip);
+    setText(problems.text);
+    setVisible(!problems.text.isEmpty());
+}
