@@ -21,7 +21,10 @@ static_assert(DayTableModel::KcalColumn == DayTableModel::SugarColumn + int(Nutr
 
 DayRow DayRow::of(const DiaryDay &day)
 {
-    return {day.date, day.entryCount(), {day.sugar, day.salt, day.kcal}};
+    DayRow row{day.date, day.entryCount(), {}};
+    for (Nutrient nutrient : AllNutrients)
+        row.amounts[std::size_t(nutrient)] = amountOf(day, nutrient);
+    return row;
 }
 
 std::optional<Nutrient> DayTableModel::nutrientOf(int column)

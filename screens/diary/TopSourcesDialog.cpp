@@ -12,19 +12,6 @@
 
 namespace {
 
-double DiaryFood::*memberOf(Nutrient nutrient)
-{
-    switch (nutrient) {
-    case Nutrient::Sugar:
-        return &DiaryFood::sugar;
-    case Nutrient::Salt:
-        return &DiaryFood::salt;
-    case Nutrient::Kcal:
-        return &DiaryFood::kcal;
-    }
-    return &DiaryFood::salt;
-}
-
 QTableWidgetItem *item(const QString &text, Qt::Alignment align = Qt::AlignLeft)
 {
     auto *cell = new QTableWidgetItem(text);
@@ -85,7 +72,7 @@ void TopSourcesDialog::showSources(const MealLogDiary &diary, QDate from, QDate 
     const int row = m_table->currentRow();
     const QString kept = row >= 0 && row < m_sources.size() ? m_sources[row].name : QString();
 
-    m_sources = FoodSources::rank(diary, from, to, memberOf(nutrient));
+    m_sources = FoodSources::rank(diary, from, to, amountMember<DiaryFood>(nutrient));
     m_heading->setText(
         QStringLiteral("%1の主な摂取源（%2 〜 %3）")
             .arg(NutrientText::name(nutrient), JapaneseDate::withWeekday(from), JapaneseDate::withWeekday(to)));
