@@ -1,6 +1,7 @@
 #include "screens/diary/DiaryProblems.h"
 
 #include "core/MealLogFollower.h"
+#include "screens/look/ScreenColours.h"
 
 #include <QStringList>
 
@@ -37,7 +38,7 @@ DiaryProblemsLabel::DiaryProblemsLabel(QWidget *parent)
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     QPalette warning = palette();
-    warning.setColor(QPalette::WindowText, QColor(150, 20, 0));
+    warning.setColor(QPalette::WindowText, ScreenColours::WarningText);
     setPalette(warning);
     hide();
 }

@@ -1,8 +1,7 @@
 #include "screens/diary/TopSourcesDialog.h"
 
+#include "screens/look/DialogLook.h"
 #include "screens/look/JapaneseDate.h"
-#include "screens/look/ScreenColours.h"
-#include "screens/look/ScreenFonts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -26,14 +25,7 @@ TopSourcesDialog::TopSourcesDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("TopSourcesDialog"));
     setWindowTitle(QStringLiteral("主な摂取源"));
-    QFont font(ScreenFonts::gothicFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(11);
-    setFont(font);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ScreenColours::PaleYellow);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    const QFont font = DialogLook::dress(this);
 
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("sourcesHeading"));
