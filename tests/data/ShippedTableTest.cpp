@@ -1,8 +1,9 @@
-#include "tests/data/DataTestSupport.h"
-#include "screens/catalogue/DishCatalogue.h"
-#include "tests/support/ProgramFolder.h"
 #include "core/Tally.h"
 #include "core/TotalsWindowPort.h"
+#include "core/recipes/RecipeBook.h"
+#include "screens/catalogue/DishCatalogue.h"
+#include "tests/data/DataTestSupport.h"
+#include "tests/support/ProgramFolder.h"
 
 #include <QFile>
 #include <QSet>
@@ -79,6 +80,24 @@ TEST_F(ShippedTable, EveryDishOfTheCatalogueCountsItsOwnRowsOnly)
     // produced exactly one line per row.
     EXPECT_EQ(counted.size(), rowCount());
     EXPECT_EQ(countedLines, rowCount());
+}
+
+TEST_F(ShippedTable, EveryRowHasTheRecipeTheProgramCarries)
+{
+    const RecipeBook &book = RecipeBook::shipped();
+    ASSERT_TRUE(book.isAvailable()) << book.problem().toStdString();
+    EXPECT_EQ(qsizetype(book.entries().size()), rowCount());
+    const FoodTable &table = tally.foodTable();
+    for (int slot = 1; slot <= rowCount(); ++slot) {
+        const RecipeEntry *recipe =
+            book.find(table.FoodClass().at(slot), table.FoodName().at(slot), table.FoodSugar().at(slot),
+                      table.FoodSalt().at(slot), table.FoodKcal().at(slot));
+        ASSERT_NE(recipe, nullptr) << "no recipe gives row " << slot << ' '
+                                   << table.FoodName().at(slot).toString().toStdString();
+        EXPECT_FALSE(recipe->reading.isEmpty());
+        EXPECT_FALSE(recipe->serving.isEmpty());
+        EXPECT_FALSE(recipe->foods.isEmpty());
+    }
 }
 
 TEST_F(ShippedTable, DishesWhoseCaptionDiffersFindTheirRowsByDishName)
