@@ -1,18 +1,19 @@
 // Speed of the tally core against the floor set by the file system:
 // - LoadFoodTable of 900 Shift-JIS records against merely reading the file
-//   and decoding it (counter ratio, to stay within 3);
+//   and decoding it (counter ratio, to stay within 3), and the same for the
+//   shipped food table (data/syokutou.csv);
 // - SelectDish over 900 rows with no match (counter us_per_pick, under 20);
 // - SelectDish with one match, whose cost is the log append, against a bare
 //   open, append, fsync and close of the same bytes (ratio, within 1.2).
 // Both sides of a ratio are timed in the same iterations, alternating.
 #include "bench/support/BenchReport.h"
-#include "screens/catalogue/CategoryCatalogue.h"
-#include "tests/support/FixedEnvironment.h"
 #include "core/MealLogLine.h"
 #include "core/ProgramEnvironment.h"
 #include "core/Tally.h"
 #include "core/TextCodec.h"
 #include "core/TotalsWindowPort.h"
+#include "screens/catalogue/CategoryCatalogue.h"
+#include "tests/support/FixedEnvironment.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -41,10 +42,21 @@ public:
     void showTotalsWindow() override { }
 };
 
-// A program folder with a food table of 900 records shaped like real ones.
+QByteArray shippedFoods()
+{
+    QFile file(QStringLiteral(FOODTALLY_SHIPPED_TABLE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped food table");
+    return file.readAll();
+}
+
+// A program folder with a food table of 900 records shaped like real ones,
+// or with the given table.
 class BenchFolder
 {
 public:
+    explicit BenchFolder(const QByteArray &foods) { writeTable(foods); }
+
     BenchFolder()
     {
         QStringList classes;
@@ -58,8 +70,13 @@ public:
                          .arg(i % 90)
                          .arg(200 + i);
         }
+        writeTable(*TextCodec::encodeShiftJis(table));
+    }
+
+    void writeTable(const QByteArray &bytes) const
+    {
         QFile file(foodTablePath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(*TextCodec::encodeShiftJis(table)) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
             qFatal("cannot write the food table");
     }
 
@@ -123,6 +140,13 @@ void LoadFoodTableFirstTime(benchmark::State &state)
     });
 }
 BENCHMARK(LoadFoodTableFirstTime)->Unit(benchmark::kMicrosecond);
+
+void LoadShippedFoodTable(benchmark::State &state)
+{
+    BenchFolder folder(shippedFoods());
+    compareLoadWithReading(state, folder, [&]() -> Tally & { return folder.tally; });
+}
+BENCHMARK(LoadShippedFoodTable)->Unit(benchmark::kMicrosecond);
 
 // Two misses: one that differs from every name at its first character, and
 // the worst kind, which shares all but its last character with every name.
