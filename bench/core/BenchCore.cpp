@@ -2,6 +2,8 @@
 // - LoadFoodTable of 900 Shift-JIS records against merely reading the file
 //   and decoding it (counter ratio, to stay within 3), and the same for the
 //   shipped food table (data/syokutou.csv);
+// - reading the recipes the program carries, which the search does once per
+//   run when it first takes in the table (for the record: no limit);
 // - SelectDish over 900 rows with no match (counter us_per_pick, under 20);
 // - SelectDish with one match, whose cost is the log append, against a bare
 //   open, append, fsync and close of the same bytes (ratio, within 1.2).
@@ -12,6 +14,7 @@
 #include "core/Tally.h"
 #include "core/TextCodec.h"
 #include "core/TotalsWindowPort.h"
+#include "core/recipes/RecipeBook.h"
 #include "screens/catalogue/CategoryCatalogue.h"
 #include "tests/support/FixedEnvironment.h"
 
@@ -147,6 +150,17 @@ void LoadShippedFoodTable(benchmark::State &state)
     compareLoadWithReading(state, folder, [&]() -> Tally & { return folder.tally; });
 }
 BENCHMARK(LoadShippedFoodTable)->Unit(benchmark::kMicrosecond);
+
+void ReadShippedRecipes(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const RecipeBook book = RecipeBook::fromResource(QStringLiteral(":/shipped"));
+        if (!book.isAvailable())
+            qFatal("the shipped recipes do not read");
+        benchmark::DoNotOptimize(book.entries().size());
+    }
+}
+BENCHMARK(ReadShippedRecipes)->Unit(benchmark::kMillisecond);
 
 // Two misses: one that differs from every name at its first character, and
 // the worst kind, which shares all but its last character with every name.
