@@ -2,14 +2,15 @@
 
 #include "core/Failure.h"
 #include "core/FileFailure.h"
-#include "system/FileReading.h"
 #include "core/ItemReader.h"
 #include "core/ListLine.h"
 #include "core/MealLogFile.h"
 #include "core/MealLogLine.h"
 #include "core/ProgramEnvironment.h"
+#include "core/ProgramFiles.h"
 #include "core/TextCodec.h"
 #include "core/TotalsWindowPort.h"
+#include "system/FileReading.h"
 
 #include <algorithm>
 
@@ -17,12 +18,6 @@ Tally::Tally(const ProgramEnvironment &environment, TotalsWindowPort &totalsWind
     : m_environment(environment)
     , m_totalsWindow(totalsWindow)
 {
-}
-
-QString Tally::filePath(const char *fileName) const
-{
-    // Qt takes '/' on every system; failure details show the native form.
-    return m_environment.programFolder() + u'/' + QLatin1StringView(fileName);
 }
 
 void Tally::LoadFoodTable()
@@ -39,7 +34,7 @@ LoadListeners::Handle Tally::onFoodTableRead(LoadListeners::Listener listener)
 void Tally::readFoodTable()
 {
     m_foodCursor = 1;
-    const QString path = filePath(FoodTableFileName);
+    const QString path = ProgramFiles(m_environment.programFolder()).foodTable();
     const FileIo::ReadOutcome file = FileIo::readWholeFile(path);
     if (file.error != FileError::None)
         raiseFileFailure(file.error, path);
@@ -101,10 +96,11 @@ void Tally::SelectDish(const QString &dishName)
 
 void Tally::countRow(int slot)
 {
-    m_totalSugar = m_totalSugar + m_foodTable.FoodSugar().at(slot);
-    m_totalSalt = (FieldValue(m_totalSalt) + m_foodTable.FoodSalt().at(slot)).number();
-    m_totalKcal = m_totalKcal + m_foodTable.FoodKcal().at(slot);
-    m_totalsWindow.addItem(TotalsWindowPort::List::PickedRows, listLine(m_foodTable, slot));
+    const FoodRow row = m_foodTable.row(slot);
+    m_totalSugar = m_totalSugar + row.sugar();
+    m_totalSalt = (FieldValue(m_totalSalt) + row.salt()).number();
+    m_totalKcal = m_totalKcal + row.kcal();
+    m_totalsWindow.addItem(TotalsWindowPort::List::PickedRows, listLine(row));
     AppendMealLog(slot);
 }
 
@@ -117,7 +113,8 @@ void Tally::ShowTotals()
 
 void Tally::AppendMealLog(int slot)
 {
-    const QString path = filePath(MealLogFileName);
-    const QString line = MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), m_foodTable, slot);
+    const QString path = ProgramFiles(m_environment.programFolder()).mealLog();
+    const QString line =
+        MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), m_foodTable.row(slot));
     MealLogFile::appendLine(path, line);
 }

@@ -1,14 +1,14 @@
 #include "screens/CategoryPage.h"
 
+#include "core/Tally.h"
 #include "screens/CaptionLayout.h"
-#include "toolkit/Controls.h"
 #include "screens/catalogue/DishCatalogue.h"
-#include "toolkit/Handler.h"
 #include "screens/catalogue/PageCatalogue.h"
-#include "toolkit/PictureBox.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
-#include "core/Tally.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Handler.h"
+#include "toolkit/PictureBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 

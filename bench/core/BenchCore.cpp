@@ -185,8 +185,8 @@ void SelectDishOneMatch(benchmark::State &state)
     const QString dish = QStringLiteral("ハンバーグ定食450");
     const QByteArray barePath = QFile::encodeName(folder.path("bare.csv"));
     const QString date = MealLogLine::dateText(folder.environment.currentDate());
-    const QByteArray line =
-        *TextCodec::encodeShiftJis(MealLogLine::compose(date, folder.tally.foodTable(), 450) + QStringLiteral("\r\n"));
+    const QByteArray line = *TextCodec::encodeShiftJis(MealLogLine::compose(date, folder.tally.foodTable().row(450)) +
+                                                       QStringLiteral("\r\n"));
     Clock::duration select{};
     Clock::duration bare{};
     bool selectFirst = true;

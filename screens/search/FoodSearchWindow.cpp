@@ -1,7 +1,9 @@
 #include "screens/search/FoodSearchWindow.h"
 
 #include "core/Tally.h"
+#include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
+#include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
 #include "screens/search/FoodSearchModel.h"
@@ -57,26 +59,17 @@ void FoodSearchWindow::addControls()
     m_foundCount = new QLabel(this);
     m_foundCount->setObjectName(QStringLiteral("foundCount"));
 
-    m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("foundRows"));
-    m_table->setModel(m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
-    m_table->setWordWrap(false);
+    // Without row numbers: they would be the table's slots.
+    m_table = readOnlyTable(QStringLiteral("foundRows"), m_model, this);
     m_table->setAlternatingRowColors(true);
-    // Row numbers would be the table's slots, which mean nothing to the user.
-    m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     // Widths are set when the table is read, never while the user types, so
     // the columns stand still; the name takes what is left.
     QHeaderView *header = m_table->horizontalHeader();
-    header->setHighlightSections(false);
-    header->setSectionResizeMode(FoodSearchModel::NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(FoodColumns::Name, QHeaderView::Stretch);
     const QFontMetrics metrics = m_table->fontMetrics();
-    for (int column : {FoodSearchModel::SugarColumn, FoodSearchModel::SaltColumn, FoodSearchModel::KcalColumn})
+    for (int column : {FoodColumns::Sugar, FoodColumns::Salt, FoodColumns::Kcal})
         header->resizeSection(column, metrics.horizontalAdvance(QStringLiteral("カロリー")) + CellPadding);
 
     m_noMatch = new QLabel(this);
@@ -159,7 +152,7 @@ void FoodSearchWindow::fitClassColumn()
     for (const QString &foodClass : m_model->foodClasses())
         widest = std::max(widest, metrics.horizontalAdvance(foodClass));
     widest = std::min(widest, metrics.horizontalAdvance(QString(WidestClassCharacters, QChar(u'あ'))));
-    m_table->horizontalHeader()->resizeSection(FoodSearchModel::ClassColumn, widest + CellPadding);
+    m_table->horizontalHeader()->resizeSection(FoodColumns::Class, widest + CellPadding);
 }
 
 void FoodSearchWindow::follow(const QString &query)
@@ -206,7 +199,7 @@ void FoodSearchWindow::selectSlot(int slot)
     const int row = m_model->rowOfSlot(slot);
     if (row < 0)
         return;
-    const QModelIndex index = m_model->index(row, FoodSearchModel::NameColumn);
+    const QModelIndex index = m_model->index(row, FoodColumns::Name);
     m_table->setCurrentIndex(index);
     m_table->scrollTo(index);
 }
@@ -216,7 +209,7 @@ void FoodSearchWindow::enterTable()
     if (m_model->rowCount() == 0)
         return;
     if (selectedSlot() < 0)
-        m_table->setCurrentIndex(m_model->index(0, FoodSearchModel::NameColumn));
+        m_table->setCurrentIndex(m_model->index(0, FoodColumns::Name));
     m_table->setFocus(Qt::TabFocusReason);
 }
 
@@ -230,11 +223,10 @@ void FoodSearchWindow::countAsHandler(int slot)
 void FoodSearchWindow::count(int slot)
 {
     m_tally.countRow(slot);
-    const FoodTable &table = m_tally.foodTable();
+    const FoodRow row = m_tally.foodTable().row(slot);
     m_status->setText(QStringLiteral("追加しました：%1　%2　糖量 %3g　塩分 %4g　カロリー %5Kcal")
-                          .arg(table.FoodClass().at(slot).toString(), table.FoodName().at(slot).toString(),
-                               table.FoodSugar().at(slot).toString(), table.FoodSalt().at(slot).toString(),
-                               table.FoodKcal().at(slot).toString()));
+                          .arg(row.foodClass().toString(), row.name().toString(), row.sugar().toString(),
+                               row.salt().toString(), row.kcal().toString()));
 }
 
 bool FoodSearchWindow::eventFilter(QObject *watched, QEvent *event)
