@@ -1,6 +1,7 @@
 #include "screens/search/FoodSearchWindow.h"
 
 #include "core/Tally.h"
+#include "screens/MenuButton.h"
 #include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
 #include "screens/look/FoodColumns.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QTableView>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -93,7 +95,10 @@ void FoodSearchWindow::addControls()
     searchRow->addWidget(fieldLabel);
     searchRow->addWidget(m_field, 1);
     searchRow->addWidget(m_foundCount);
+    auto *menu = MenuButton::make(m_windows, this);
+
     auto *statusRow = new QHBoxLayout;
+    statusRow->addWidget(menu);
     statusRow->addWidget(m_status, 1);
     statusRow->addWidget(m_add);
     auto *layout = new QVBoxLayout(this);
@@ -106,6 +111,7 @@ void FoodSearchWindow::addControls()
 
     QWidget::setTabOrder(m_field, m_table);
     QWidget::setTabOrder(m_table, m_add);
+    QWidget::setTabOrder(m_add, menu);
     m_field->setFocus(Qt::OtherFocusReason);
     showFoundCount();
 }
@@ -224,9 +230,9 @@ void FoodSearchWindow::count(int slot)
 {
     m_tally.countRow(slot);
     const FoodRow row = m_tally.foodTable().row(slot);
-    m_status->setText(QStringLiteral("追加しました：%1　%2　糖量 %3g　塩分 %4g　カロリー %5Kcal")
-                          .arg(row.foodClass().toString(), row.name().toString(), row.sugar().toString(),
-                               row.salt().toString(), row.kcal().toString()));
+    m_status->setText(m_countNotes.noteCount({row.foodClass().toString(), row.name().toString(), row.sugar().toString(),
+                                              row.salt().toString(), row.kcal().toString()},
+                                             QTime::currentTime()));
 }
 
 bool FoodSearchWindow::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LoadListeners.h"
+#include "screens/search/CountNotes.h"
 #include "toolkit/Window.h"
 
 class FoodSearchModel;
@@ -17,7 +18,8 @@ class WindowRegistry;
 // name or reading as they are typed (a row the shipped recipes give has the
 // recipe's reading, so 「からあげ」 finds 鶏の唐揚げ), and counted one at a time (double-click, Enter
 // or 「追加」) exactly as a photograph counts each row it matches. Any row
-// can be reached here, also those that no photograph names.
+// can be reached here, also those that no photograph names. 「メニュー」
+// brings the menu back.
 // Keys: typing goes to the field, Down moves into the table, Up from its
 // first row back, Enter counts the selected row, Esc clears the field.
 class FoodSearchWindow final : public Window
@@ -66,4 +68,5 @@ private:
     QLabel *m_status = nullptr;
     QPushButton *m_add = nullptr;
     LoadListeners::Handle m_tableRead;
+    CountNotes m_countNotes;
 };

@@ -3,7 +3,8 @@
 # screenshots shown in the README: the menu, the first page of each
 # category, the totals window after a few picks, the food search with
 # 「みそ汁」 typed and one row counted, and the meal diary over a month of
-# entries written beforehand.
+# entries written beforehand, its 「印刷・PDF」 dialog, and the first page
+# of the record it saves, rendered by pdftoppm (poppler-utils).
 #   tools/screenshots/take-screenshots.sh <build dir> <output dir>
 # SCREENSHOT_DISPLAY chooses the X display (default :97).
 # Needs xvfb, openbox, xdotool and imagemagick (apt-get install them).
@@ -12,6 +13,7 @@ build="$(cd "$1" && pwd)"
 out="$(mkdir -p "$2" && cd "$2" && pwd)"
 folder="$(mktemp -d)"
 trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$folder"' EXIT
+mkdir -p "$folder/home" 
 
 cmake --install "$build" --prefix "$folder" >/dev/null
 
@@ -55,7 +57,8 @@ sleep 1
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1
 # A Japanese desktop: dates, numbers and Qt's own dialogs in Japanese.
-LANG=ja_JP.UTF-8 LC_ALL= "$folder/food-tally" >/dev/null 2>&1 & app=$!
+# HOME is where 「PDFに保存」 proposes to put the record.
+HOME="$folder/home" LANG=ja_JP.UTF-8 LC_ALL= "$folder/food-tally" >/dev/null 2>&1 & app=$!
 sleep 2
 
 # The program's visible window titled $1. Titles are compared as the
@@ -139,4 +142,17 @@ shot "食品検索" search
 # The diary from the menu's 「食事記録」, over the month written above and the picks just made.
 click "メニュー" 6800 4860
 shot "食事記録" diary
+
+# 「印刷・PDF…" at the bottom of the entries (the diary at its first size),
+# then 「PDFに保存」 and the file dialog's proposed name in the home folder.
+diary="$(window "食事記録")"
+xdotool windowactivate --sync "$diary" mousemove --window "$diary" 550 666 click 1
+sleep 1
+shot "印刷・PDF" record-dialog
+dialog="$(window "印刷・PDF")"
+xdotool windowactivate --sync "$dialog" mousemove --window "$dialog" 227 117 click 1
+sleep 1.5
+xdotool key Return
+sleep 2
+pdftoppm -r 90 -png -f 1 -l 1 -singlefile "$folder"/home/食事記録_*.pdf "$out/record-page1"
 echo "screenshots written to $out"
