@@ -1,6 +1,7 @@
 #include "screens/diary/DayTableModel.h"
 
 #include "screens/look/JapaneseDate.h"
+#include "screens/look/ScreenColours.h"
 
 #include <QBrush>
 #include <QFont>
@@ -11,7 +12,6 @@
 namespace {
 
 const QColor OverBackground{255, 205, 196};
-const QColor OverText{150, 20, 0};
 const QColor TodayBackground{255, 240, 150};
 
 }  // namespace
@@ -21,7 +21,10 @@ static_assert(DayTableModel::KcalColumn == DayTableModel::SugarColumn + int(Nutr
 
 DayRow DayRow::of(const DiaryDay &day)
 {
-    return {day.date, day.entryCount(), {day.sugar, day.salt, day.kcal}};
+    DayRow row{day.date, day.entryCount(), {}};
+    for (Nutrient nutrient : AllNutrients)
+        row.amounts[std::size_t(nutrient)] = amountOf(day, nutrient);
+    return row;
 }
 
 std::optional<Nutrient> DayTableModel::nutrientOf(int column)
@@ -176,7 +179,7 @@ QVariant DayTableModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ForegroundRole:
         if (cellOver || index.column() == OverColumn)
-            return QBrush(OverText);
+            return QBrush(ScreenColours::WarningText);
         return {};
     case Qt::ToolTipRole:
         if (cellOver) {

@@ -1,6 +1,7 @@
 #include "screens/diary/DiaryProblems.h"
 
 #include "core/MealLogFollower.h"
+#include "screens/look/ScreenColours.h"
 
 #include <QStringList>
 
@@ -28,4 +29,24 @@ DiaryProblems DiaryProblems::of(const MealLogFollower &follower)
     const QString toolTip =
         numbers.isEmpty() ? QString() : QStringLiteral("読めない行: ") + numbers.join(QStringLiteral(", "));
     return {lines.join(u'\n'), toolTip};
+}
+
+DiaryProblemsLabel::DiaryProblemsLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setObjectName(QStringLiteral("problemsLabel"));
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    QPalette warning = palette();
+    warning.setColor(QPalette::WindowText, ScreenColours::WarningText);
+    setPalette(warning);
+    hide();
+}
+
+void DiaryProblemsLabel::showProblemsOf(const MealLogFollower &follower)
+{
+    const DiaryProblems problems = DiaryProblems::of(follower);
+    setToolTip(problems.toolTip);
+    setText(problems.text);
+    setVisible(!problems.text.isEmpty());
 }

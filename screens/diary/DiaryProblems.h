@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
 class MealLogFollower;
@@ -15,4 +16,13 @@ struct DiaryProblems {
     static constexpr int ListedUnreadableLines = 20;
 
     static DiaryProblems of(const MealLogFollower &follower);
+};
+
+// Where they are shown: dark red, wrapped, and hidden while all is well.
+class DiaryProblemsLabel final : public QLabel
+{
+public:
+    explicit DiaryProblemsLabel(QWidget *parent);
+
+    void showProblemsOf(const MealLogFollower &follower);
 };

@@ -8,8 +8,10 @@
 #include "screens/diary/AddToToday.h"
 #include "screens/diary/DayTableFit.h"
 #include "screens/diary/DayTableModel.h"
-#include "screens/diary/DiaryChart.h"
+#include "screens/diary/DiaryChartPanel.h"
+#include "screens/diary/DiaryLook.h"
 #include "screens/diary/DiaryProblems.h"
+#include "screens/diary/EntryButtons.h"
 #include "screens/diary/EntryRemoval.h"
 #include "screens/diary/EntryTableModel.h"
 #include "screens/diary/LimitPresetBox.h"
@@ -17,11 +19,9 @@
 #include "screens/diary/TopSourcesDialog.h"
 #include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
-#include "screens/look/ScreenFonts.h"
 #include "screens/report/RecordDialog.h"
 #include "screens/report/RecordLayout.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,34 +32,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <array>
-
 namespace {
 
 // The first size, before the user chooses one: room for the tables beside
 // a chart of a month.
 constexpr QSize ClientTwips{18000, 10800};
-
-constexpr std::array<int, 4> ChartRanges{7, 14, 30, 90};
-constexpr int DefaultChartRange = 30;
-
-QFont windowFont()
-{
-    return ScreenFonts::gothicAt(11);
-}
-
-QFont headingFont()
-{
-    return ScreenFonts::gothicAt(12, true);
-}
-
-QLabel *heading(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(headingFont());
-    return label;
-}
 
 QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *parent)
 {
@@ -81,13 +58,13 @@ MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironme
     , m_today(environment.currentDate())
 {
     setWindowTitle(QStringLiteral("食事記録"));
-    setFont(windowFont());
+    setFont(DiaryLook::windowFont());
     buildLayout();
     restoreShape();
 
     m_follower.reload();
-    m_limitsBox->showLimits(m_limits);
-    m_presetBox->showPreset(LimitPresetText::find(m_settings.preset()));
+    m_chartPanel->limitsBox()->showLimits(m_limits);
+    m_chartPanel->presetBox()->showPreset(LimitPresetText::find(m_settings.preset()));
     m_dayModel->setLimits(m_limits);
     showDiary();
 
@@ -106,19 +83,17 @@ void MealDiaryWindow::buildLayout()
     splitter->setObjectName(QStringLiteral("diarySplitter"));
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(buildDaysAndEntries());
-    splitter->addWidget(buildChartAndLimits());
+    m_chartPanel = new DiaryChartPanel(this);
+    splitter->addWidget(m_chartPanel);
     // The tables keep the width their columns need; the chart takes the rest.
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    connect(m_chartPanel, &DiaryChartPanel::choiceChanged, this, &MealDiaryWindow::showChart);
+    connect(m_chartPanel, &DiaryChartPanel::topSourcesClicked, this, &MealDiaryWindow::openTopSources);
+    connect(m_chartPanel->limitsBox(), &LimitsBox::limitEdited, this, &MealDiaryWindow::editLimit);
+    connect(m_chartPanel->presetBox(), &LimitPresetBox::presetChosen, this, &MealDiaryWindow::choosePreset);
 
-    m_problems = new QLabel(this);
-    m_problems->setObjectName(QStringLiteral("problemsLabel"));
-    m_problems->setWordWrap(true);
-    m_problems->setTextFormat(Qt::PlainText);
-    QPalette warning = m_problems->palette();
-    warning.setColor(QPalette::WindowText, QColor(150, 20, 0));
-    m_problems->setPalette(warning);
-    m_problems->hide();
+    m_problems = new DiaryProblemsLabel(this);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(MenuButton::make(m_windows, this), 0, Qt::AlignLeft | Qt::AlignTop);
@@ -137,89 +112,28 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     m_dayModel = new DayTableModel(this);
     // Sized by fitDaysTable, never by measuring every day.
     m_daysView = readOnlyTable(QStringLiteral("daysTable"), m_dayModel, panel);
-    layout->addWidget(heading(QStringLiteral("日ごとの合計"), panel));
+    layout->addWidget(DiaryLook::heading(QStringLiteral("日ごとの合計"), panel));
     layout->addWidget(m_daysView, 3);
 
     m_entryModel = new EntryTableModel(this);
     m_entriesView = tableView(QStringLiteral("entriesTable"), m_entryModel, panel);
     m_entriesView->horizontalHeader()->setSectionResizeMode(FoodColumns::Name, QHeaderView::Stretch);
-    m_entriesHeading = heading(QString(), panel);
+    m_entriesHeading = DiaryLook::heading(QString(), panel);
     m_entriesHeading->setObjectName(QStringLiteral("entriesHeading"));
     layout->addWidget(m_entriesHeading);
     layout->addWidget(m_entriesView, 2);
 
-    m_removeButton = new QPushButton(QStringLiteral("取り消し"), panel);
-    m_removeButton->setObjectName(QStringLiteral("removeEntryButton"));
-    m_removeButton->setFont(headingFont());
-    m_removeButton->setToolTip(QStringLiteral("選んだ記録を食事記録から取り消します"));
     m_entriesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_addTodayButton = new QPushButton(QStringLiteral("今日に追加"), panel);
-    m_addTodayButton->setObjectName(QStringLiteral("addTodayButton"));
-    m_addTodayButton->setFont(headingFont());
-    m_addTodayButton->setToolTip(QStringLiteral("選んだ記録を、今日の日付でもう一度記録します"));
-    auto *recordButton = new QPushButton(QStringLiteral("印刷・PDF…"), panel);
-    recordButton->setObjectName(QStringLiteral("recordButton"));
-    recordButton->setFont(headingFont());
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_removeButton);
-    buttons->addWidget(m_addTodayButton);
-    buttons->addStretch(1);
-    buttons->addWidget(recordButton);
-    layout->addLayout(buttons);
-    connect(m_addTodayButton, &QPushButton::clicked, this, &MealDiaryWindow::addSelectedToToday);
-    connect(recordButton, &QPushButton::clicked, this, &MealDiaryWindow::openRecordDialog);
+    m_entryButtons = new EntryButtons(panel);
+    layout->addLayout(m_entryButtons);
+    connect(m_entryButtons->addTodayButton(), &QPushButton::clicked, this, &MealDiaryWindow::addSelectedToToday);
+    connect(m_entryButtons->recordButton(), &QPushButton::clicked, this, &MealDiaryWindow::openRecordDialog);
 
     connect(m_daysView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MealDiaryWindow::showEntriesOfSelectedDay);
     connect(m_entriesView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MealDiaryWindow::updateRemoveButton);
-    connect(m_removeButton, &QPushButton::clicked, this, &MealDiaryWindow::removeSelectedEntry);
-    return panel;
-}
-
-QWidget *MealDiaryWindow::buildChartAndLimits()
-{
-    auto *panel = new QWidget(this);
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_chartNutrient = new QComboBox(panel);
-    m_chartNutrient->setObjectName(QStringLiteral("chartNutrientBox"));
-    for (Nutrient nutrient : AllNutrients)
-        m_chartNutrient->addItem(NutrientText::name(nutrient), int(nutrient));
-    m_chartRange = new QComboBox(panel);
-    m_chartRange->setObjectName(QStringLiteral("chartRangeBox"));
-    for (int days : ChartRanges)
-        m_chartRange->addItem(QStringLiteral("直近 %1 日").arg(days), days);
-    m_chartRange->setCurrentIndex(m_chartRange->findData(DefaultChartRange));
-
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(heading(QStringLiteral("グラフ"), panel));
-    choices->addStretch(1);
-    choices->addWidget(m_chartNutrient);
-    choices->addWidget(m_chartRange);
-    auto *sourcesButton = new QPushButton(QStringLiteral("主な摂取源…"), panel);
-    sourcesButton->setObjectName(QStringLiteral("topSourcesButton"));
-    choices->addWidget(sourcesButton);
-    layout->addLayout(choices);
-    connect(sourcesButton, &QPushButton::clicked, this, &MealDiaryWindow::openTopSources);
-
-    m_chart = new DiaryChart(panel);
-    layout->addWidget(m_chart, 1);
-
-    m_limitsBox = new LimitsBox(panel);
-    m_limitsBox->setFont(windowFont());
-    m_presetBox = new LimitPresetBox(panel);
-    m_presetBox->setFont(windowFont());
-    auto *limits = new QHBoxLayout;
-    limits->addWidget(m_limitsBox);
-    limits->addWidget(m_presetBox, 1);
-    layout->addLayout(limits);
-    connect(m_presetBox, &LimitPresetBox::presetChosen, this, &MealDiaryWindow::choosePreset);
-
-    connect(m_chartNutrient, &QComboBox::currentIndexChanged, this, &MealDiaryWindow::showChart);
-    connect(m_chartRange, &QComboBox::currentIndexChanged, this, &MealDiaryWindow::showChart);
-    connect(m_limitsBox, &LimitsBox::limitEdited, this, &MealDiaryWindow::editLimit);
+    connect(m_entryButtons->removeButton(), &QPushButton::clicked, this, &MealDiaryWindow::removeSelectedEntry);
     return panel;
 }
 
@@ -303,10 +217,7 @@ void MealDiaryWindow::fitDaysTable()
 
 void MealDiaryWindow::showProblems()
 {
-    const DiaryProblems problems = DiaryProblems::of(m_follower);
-    m_problems->setToolTip(problems.toolTip);
-    m_problems->setText(problems.text);
-    m_problems->setVisible(!problems.text.isEmpty());
+    m_problems->showProblemsOf(m_follower);
 }
 
 void MealDiaryWindow::showEntriesOfSelectedDay()
@@ -337,15 +248,7 @@ void MealDiaryWindow::showEntriesOfSelectedDay()
 
 void MealDiaryWindow::showChart()
 {
-    const int dayCount = m_chartRange->currentData().toInt();
-    const auto nutrient = Nutrient(m_chartNutrient->currentData().toInt());
-    QList<ChartDay> days;
-    for (int back = dayCount - 1; back >= 0; --back) {
-        const QDate date = m_today.addDays(-back);
-        const DiaryDay *day = m_follower.diary().dayOf(date);
-        days.append({date, day ? std::optional(DayRow::of(*day).amount(nutrient)) : std::nullopt});
-    }
-    m_chart->showDays(nutrient, days, m_limits);
+    m_chartPanel->showDays(m_follower.diary(), m_today, m_limits);
     showTopSources();
 }
 
@@ -355,7 +258,7 @@ void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("上限を保存できませんでした。前の上限のままです。\n%1")
                                  .arg(QDir::toNativeSeparators(m_settings.filePath())));
-        m_limitsBox->showLimits(m_limits);
+        m_chartPanel->limitsBox()->showLimits(m_limits);
         return;
     }
     m_limits.setLimit(nutrient, limit);
@@ -363,9 +266,9 @@ void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
     fitDaysTable();
     showChart();
     // A preset's amount set otherwise by hand is the preset no longer.
-    const LimitPreset *preset = m_presetBox->preset();
+    const LimitPreset *preset = m_chartPanel->presetBox()->preset();
     if (preset && preset->nutrient == nutrient && limit != preset->limit) {
-        m_presetBox->showPreset(nullptr);
+        m_chartPanel->presetBox()->showPreset(nullptr);
         m_settings.savePreset(QString());
     }
 }
@@ -380,7 +283,7 @@ void MealDiaryWindow::choosePreset(const LimitPreset *preset)
     if (!preset)
         return;
     editLimit(preset->nutrient, preset->limit);
-    m_limitsBox->showLimits(m_limits);
+    m_chartPanel->limitsBox()->showLimits(m_limits);
 }
 
 void MealDiaryWindow::addSelectedToToday()
@@ -403,7 +306,7 @@ void MealDiaryWindow::openRecordDialog()
     auto makeRecord = [this](QDate from, QDate to) {
         // The log as it is now, not as the last poll left it.
         (void)m_follower.refresh();
-        const LimitPreset *preset = m_presetBox->preset();
+        const LimitPreset *preset = m_chartPanel->presetBox()->preset();
         return RecordLayout(DiaryReport::build(m_follower.diary(), from, to), m_limits, m_environment.currentDate(),
                             preset ? LimitPresetText::note(*preset) : QString());
     };
@@ -429,9 +332,8 @@ void MealDiaryWindow::showTopSources()
 {
     if (!m_topSources)
         return;
-    const int dayCount = m_chartRange->currentData().toInt();
-    m_topSources->showSources(m_follower.diary(), m_today.addDays(1 - dayCount), m_today,
-                              Nutrient(m_chartNutrient->currentData().toInt()));
+    m_topSources->showSources(m_follower.diary(), m_today.addDays(1 - m_chartPanel->dayCount()), m_today,
+                              m_chartPanel->nutrient());
 }
 
 QDate MealDiaryWindow::selectedDate() const
@@ -464,10 +366,7 @@ const DiaryEntry *MealDiaryWindow::selectedEntry() const
 
 void MealDiaryWindow::updateRemoveButton()
 {
-    // One entry is struck out at a time; any number is added again.
-    const qsizetype chosen = m_entriesView->selectionModel()->selectedRows().size();
-    m_removeButton->setEnabled(chosen == 1);
-    m_addTodayButton->setEnabled(chosen > 0);
+    m_entryButtons->enableFor(m_entriesView->selectionModel()->selectedRows().size());
 }
 
 void MealDiaryWindow::removeSelectedEntry()

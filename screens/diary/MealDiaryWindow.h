@@ -11,15 +11,13 @@
 #include <QTimer>
 
 class DayTableModel;
-class DiaryChart;
-class LimitPresetBox;
-class LimitsBox;
+class DiaryChartPanel;
+class DiaryProblemsLabel;
+class EntryButtons;
 struct LimitPreset;
 class TopSourcesDialog;
 class ProgramEnvironment;
-class QComboBox;
 class QLabel;
-class QPushButton;
 class QTableView;
 class WindowRegistry;
 
@@ -49,7 +47,6 @@ protected:
 private:
     void buildLayout();
     QWidget *buildDaysAndEntries();
-    QWidget *buildChartAndLimits();
     void restoreShape();
     void saveShape();
 
@@ -85,13 +82,8 @@ private:
     QTableView *m_daysView = nullptr;
     QTableView *m_entriesView = nullptr;
     QLabel *m_entriesHeading = nullptr;
-    QLabel *m_problems = nullptr;
-    QPushButton *m_removeButton = nullptr;
-    QPushButton *m_addTodayButton = nullptr;
-    QComboBox *m_chartNutrient = nullptr;
-    QComboBox *m_chartRange = nullptr;
-    DiaryChart *m_chart = nullptr;
-    LimitsBox *m_limitsBox = nullptr;
-    LimitPresetBox *m_presetBox = nullptr;
+    DiaryProblemsLabel *m_problems = nullptr;
+    EntryButtons *m_entryButtons = nullptr;
+    DiaryChartPanel *m_chartPanel = nullptr;
     QPointer<TopSourcesDialog> m_topSources;
 };

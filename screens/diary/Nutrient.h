@@ -64,6 +64,22 @@ constexpr const NutrientFacts &facts(Nutrient nutrient)
     return NutrientTable[std::size_t(nutrient)];
 }
 
+// The member holding an amount in each core struct that carries all three
+// (a day of the log, a day of the record, a food's share): they all name
+// them alike, so this one list, in the order of Nutrient, serves them all.
+template<class Amounts>
+constexpr double Amounts::*amountMember(Nutrient nutrient)
+{
+    const std::array<double Amounts::*, AllNutrients.size()> members{&Amounts::sugar, &Amounts::salt, &Amounts::kcal};
+    return members[std::size_t(nutrient)];
+}
+
+template<class Amounts>
+constexpr double amountOf(const Amounts &amounts, Nutrient nutrient)
+{
+    return amounts.*amountMember<Amounts>(nutrient);
+}
+
 namespace NutrientText {
 
 // "糖量", "塩分", "カロリー"

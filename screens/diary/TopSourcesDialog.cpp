@@ -1,8 +1,7 @@
 #include "screens/diary/TopSourcesDialog.h"
 
+#include "screens/look/DialogLook.h"
 #include "screens/look/JapaneseDate.h"
-#include "screens/look/ScreenColours.h"
-#include "screens/look/ScreenFonts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -11,19 +10,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-double DiaryFood::*memberOf(Nutrient nutrient)
-{
-    switch (nutrient) {
-    case Nutrient::Sugar:
-        return &DiaryFood::sugar;
-    case Nutrient::Salt:
-        return &DiaryFood::salt;
-    case Nutrient::Kcal:
-        return &DiaryFood::kcal;
-    }
-    return &DiaryFood::salt;
-}
 
 QTableWidgetItem *item(const QString &text, Qt::Alignment align = Qt::AlignLeft)
 {
@@ -39,14 +25,7 @@ TopSourcesDialog::TopSourcesDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("TopSourcesDialog"));
     setWindowTitle(QStringLiteral("主な摂取源"));
-    QFont font(ScreenFonts::gothicFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(11);
-    setFont(font);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ScreenColours::PaleYellow);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    const QFont font = DialogLook::dress(this);
 
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("sourcesHeading"));
@@ -85,7 +64,7 @@ void TopSourcesDialog::showSources(const MealLogDiary &diary, QDate from, QDate 
     const int row = m_table->currentRow();
     const QString kept = row >= 0 && row < m_sources.size() ? m_sources[row].name : QString();
 
-    m_sources = FoodSources::rank(diary, from, to, memberOf(nutrient));
+    m_sources = FoodSources::rank(diary, from, to, amountMember<DiaryFood>(nutrient));
     m_heading->setText(
         QStringLiteral("%1の主な摂取源（%2 〜 %3）")
             .arg(NutrientText::name(nutrient), JapaneseDate::withWeekday(from), JapaneseDate::withWeekday(to)));

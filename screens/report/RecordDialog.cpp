@@ -1,8 +1,8 @@
 #include "screens/report/RecordDialog.h"
 
 #include "core/DiaryReport.h"
+#include "screens/look/DialogLook.h"
 #include "screens/look/ScreenColours.h"
-#include "screens/look/ScreenFonts.h"
 #include "screens/report/RecordLayout.h"
 
 #include <QDateEdit>
@@ -53,14 +53,7 @@ RecordDialog::RecordDialog(QDate today, MakeRecord makeRecord, QWidget *parent)
 {
     setObjectName(QStringLiteral("RecordDialog"));
     setWindowTitle(QStringLiteral("印刷・PDF"));
-    QFont font(ScreenFonts::gothicFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(11);
-    setFont(font);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ScreenColours::PaleYellow);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    DialogLook::dress(this);
 
     m_from = dateEdit(QStringLiteral("fromDate"), today.addDays(1 - DefaultDays), this);
     m_to = dateEdit(QStringLiteral("toDate"), today, this);
@@ -139,7 +132,7 @@ void RecordDialog::checkRange()
     const QString problem = rangeProblem();
     m_problem->setText(problem.isEmpty() ? QStringLiteral("%1 日間").arg(from().daysTo(to()) + 1) : problem);
     QPalette palette = m_problem->palette();
-    palette.setColor(QPalette::WindowText, problem.isEmpty() ? QColor(Qt::black) : QColor(150, 20, 0));
+    palette.setColor(QPalette::WindowText, problem.isEmpty() ? QColor(Qt::black) : ScreenColours::WarningText);
     m_problem->setPalette(palette);
     for (QPushButton *each : {m_previewButton, m_printButton, m_pdfButton})
         each->setEnabled(problem.isEmpty());

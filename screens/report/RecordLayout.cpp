@@ -134,19 +134,6 @@ QString limitText(const DailyLimits &limits, Nutrient nutrient)
         (limit ? NutrientText::amount(nutrient, *limit) + u' ' + NutrientText::unit(nutrient) : QStringLiteral("なし"));
 }
 
-double amountOf(const ReportDay &day, Nutrient nutrient)
-{
-    switch (nutrient) {
-    case Nutrient::Sugar:
-        return day.sugar;
-    case Nutrient::Salt:
-        return day.salt;
-    case Nutrient::Kcal:
-        return day.kcal;
-    }
-    return 0;
-}
-
 }  // namespace
 
 RecordLayout::RecordLayout(DiaryReport report, DailyLimits limits, QDate madeOn, QString presetNote)
