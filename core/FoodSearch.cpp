@@ -2,10 +2,17 @@
 
 #include "core/FoodTable.h"
 #include "core/SearchKey.h"
+#include "core/recipes/RecipeBook.h"
 
 #include <algorithm>
 
 void FoodSearch::takeIn(const FoodTable &table, std::optional<int> foodCount, const QLocale &locale)
+{
+    takeIn(table, foodCount, RecipeBook::shipped(), locale);
+}
+
+void FoodSearch::takeIn(const FoodTable &table, std::optional<int> foodCount, const RecipeBook &recipes,
+                        const QLocale &locale)
 {
     m_rows.clear();
     if (!foodCount)
@@ -14,9 +21,11 @@ void FoodSearch::takeIn(const FoodTable &table, std::optional<int> foodCount, co
     m_rows.reserve(size_t(std::max(lastSlot, 0)));
     for (int slot = FoodTable::FirstSlot + 1; slot <= lastSlot; ++slot) {
         const FoodRow row = table.row(slot);
-        m_rows.push_back(
-            {slot,
-             SearchKey::fold(row.foodClass().toString(locale)) + u'\n' + SearchKey::fold(row.name().toString(locale))});
+        QString key =
+            SearchKey::fold(row.foodClass().toString(locale)) + u'\n' + SearchKey::fold(row.name().toString(locale));
+        if (const RecipeEntry *recipe = recipes.find(row))
+            key += u'\n' + SearchKey::fold(recipe->reading);
+        m_rows.push_back({slot, std::move(key)});
     }
 }
 

@@ -1,7 +1,8 @@
+#include "core/recipes/FoodsFile.h"
+#include "core/recipes/RecipeSet.h"
 #include "tests/data/DataTestSupport.h"
-#include "tools/foodtable/FoodsFile.h"
-#include "tools/foodtable/RecipeSet.h"
 #include "tools/foodtable/StandardTables.h"
+#include "tools/foodtable/ToolFiles.h"
 
 #include <QFile>
 
@@ -20,7 +21,7 @@ TEST(FoodSubset, EveryKeptFigureMatchesTheStandardTables)
         GTEST_SKIP() << "the shared standard tables are not next to the source tree";
 
     const FoodList tables = StandardTables::read(sharedTablesFolder());
-    const FoodList kept = FoodsFile::read(sourcePath(u"data/foods.tsv"_s));
+    const FoodList kept = ToolFiles::readFoods(sourcePath(u"data/foods.tsv"_s));
     ASSERT_FALSE(kept.isEmpty());
     for (const FoodFigures &food : kept) {
         SCOPED_TRACE(food.number.toStdString());
@@ -37,9 +38,9 @@ TEST(FoodSubset, EveryKeptFigureMatchesTheStandardTables)
 TEST(FoodSubset, HoldsExactlyTheFoodsTheRecipesUse)
 {
     QStringList warnings;
-    const QList<Recipe> recipes = RecipeSet::read(sourcePath(u"data/recipes"_s), &warnings);
+    const QList<Recipe> recipes = ToolFiles::readRecipes(sourcePath(u"data/recipes"_s), &warnings);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
-    const FoodList kept = FoodsFile::read(sourcePath(u"data/foods.tsv"_s));
+    const FoodList kept = ToolFiles::readFoods(sourcePath(u"data/foods.tsv"_s));
 
     for (const Recipe &recipe : recipes) {
         for (const Ingredient &ingredient : recipe.ingredients) {

@@ -1,9 +1,11 @@
-#include "tests/data/DataTestSupport.h"
-#include "screens/catalogue/DishCatalogue.h"
-#include "tests/support/ProgramFolder.h"
 #include "core/Tally.h"
 #include "core/TotalsWindowPort.h"
+#include "core/recipes/RecipeBook.h"
+#include "screens/catalogue/DishCatalogue.h"
+#include "tests/data/DataTestSupport.h"
+#include "tests/support/ProgramFolder.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSet>
 
@@ -60,25 +62,76 @@ TEST_F(ShippedTable, LoadsEveryLineAsOneWellFormedRecord)
     }
 }
 
-TEST_F(ShippedTable, EveryDishOfTheCatalogueCountsItsOwnRowsOnly)
+TEST_F(ShippedTable, EveryDishOfTheCatalogueCountsExactlyItsOwnRow)
 {
     QSet<QString> counted;
-    qsizetype countedLines = 0;
     for (const DishEntry &dish : dishCatalogue()) {
         const QString name = QString::fromUtf8(dish.dishName);
         window.lines.clear();
         tally.SelectDish(name);
-        EXPECT_GE(window.lines.size(), 1)
-            << "no row found by " << dish.page << ' ' << dish.pictureBox << ' ' << name.toStdString();
-        countedLines += window.lines.size();
+        EXPECT_EQ(window.lines.size(), 1) << "rows found by " << dish.page << ' ' << dish.pictureBox << ' '
+                                          << name.toStdString() << ": " << window.lines.join(u" / ").toStdString();
         for (const QString &line : std::as_const(window.lines))
             counted.insert(line);
     }
     EXPECT_EQ(dishCatalogue().size(), 171u);
-    // Every row was counted, and by one dish only: the 171 clicks together
-    // produced exactly one line per row.
-    EXPECT_EQ(counted.size(), rowCount());
-    EXPECT_EQ(countedLines, rowCount());
+    // The 171 clicks counted 171 different rows: none by two dishes.
+    EXPECT_EQ(counted.size(), 171);
+}
+
+// The photographed dishes' rows come first and stay exactly as they were
+// shipped before the everyday foods joined them: the same bytes, whose
+// SHA-256 this is.
+TEST(ShippedTableFile, BeginsWithThePhotographedRowsByteForByte)
+{
+    const QByteArray bytes = readBytes(sourcePath(u"data/syokutou.csv"_s));
+    qsizetype end = 0;
+    for (int line = 1; line <= 171; ++line) {
+        const qsizetype lineEnd = bytes.indexOf("\r\n", end);
+        ASSERT_GE(lineEnd, 0) << "the table ends before line " << line;
+        end = lineEnd + 2;
+    }
+    EXPECT_EQ(QCryptographicHash::hash(bytes.first(end), QCryptographicHash::Sha256).toHex(),
+              QByteArray("d465e31262f92146cfb7d562e2ebc2b9cedd2bc5bea1359bdb60dbc1bc574692"));
+}
+
+TEST_F(ShippedTable, LeavesTwoHundredLinesForTheUsersOwnFoods)
+{
+    EXPECT_LE(rowCount(), 900 - 200);
+}
+
+TEST_F(ShippedTable, EveryRowHasTheRecipeTheProgramCarries)
+{
+    const RecipeBook &book = RecipeBook::shipped();
+    ASSERT_TRUE(book.isAvailable()) << book.problem().toStdString();
+    EXPECT_EQ(qsizetype(book.entries().size()), rowCount());
+    const FoodTable &table = tally.foodTable();
+    for (int slot = 1; slot <= rowCount(); ++slot) {
+        const RecipeEntry *recipe =
+            book.find(table.FoodClass().at(slot), table.FoodName().at(slot), table.FoodSugar().at(slot),
+                      table.FoodSalt().at(slot), table.FoodKcal().at(slot));
+        ASSERT_NE(recipe, nullptr) << "no recipe gives row " << slot << ' '
+                                   << table.FoodName().at(slot).toString().toStdString();
+        EXPECT_FALSE(recipe->reading.isEmpty());
+        EXPECT_FALSE(recipe->serving.isEmpty());
+        EXPECT_FALSE(recipe->foods.isEmpty());
+    }
+}
+
+// Soups are broth through and through; noodles and rice may be served in
+// it; nothing else has any.
+TEST(ShippedRecipes, BrothIsMarkedInSoupsAndOnlyInDishesServedInIt)
+{
+    const RecipeBook &book = RecipeBook::shipped();
+    ASSERT_TRUE(book.isAvailable()) << book.problem().toStdString();
+    const QStringList servedInBroth{u"汁物"_s, u"麺類"_s, u"主食"_s};
+    for (const RecipeEntry &entry : book.entries()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        if (entry.foodClass == u"汁物")
+            EXPECT_TRUE(entry.hasBroth());
+        if (entry.hasBroth())
+            EXPECT_TRUE(servedInBroth.contains(entry.foodClass)) << entry.foodClass.toStdString();
+    }
 }
 
 TEST_F(ShippedTable, DishesWhoseCaptionDiffersFindTheirRowsByDishName)

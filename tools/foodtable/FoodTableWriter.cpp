@@ -1,8 +1,8 @@
 #include "tools/foodtable/FoodTableWriter.h"
 
-#include "tools/foodtable/DecimalText.h"
-#include "tools/foodtable/DishCalculator.h"
-#include "tools/foodtable/ToolError.h"
+#include "core/recipes/DecimalText.h"
+#include "core/recipes/DishCalculator.h"
+#include "core/recipes/RecipeError.h"
 
 #include <QStringEncoder>
 #include <QStringList>
@@ -15,14 +15,15 @@ QByteArray encodedText(const QString &text, const Recipe &recipe)
 {
     for (QChar c : text) {
         if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
-            throw ToolError(ToolError::Kind::ForbiddenCharacter, recipe.file, recipe.line, text);
+            throw RecipeError(RecipeError::Kind::ForbiddenCharacter, recipe.file, recipe.line, text);
     }
     QStringEncoder encoder(FoodTableWriter::Encoding);
     if (!encoder.isValid())
-        throw ToolError(ToolError::Kind::NotShiftJis, recipe.file, recipe.line, u"no converter for code page 932"_s);
+        throw RecipeError(RecipeError::Kind::NotShiftJis, recipe.file, recipe.line,
+                          u"no converter for code page 932"_s);
     const QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
-        throw ToolError(ToolError::Kind::NotShiftJis, recipe.file, recipe.line, text);
+        throw RecipeError(RecipeError::Kind::NotShiftJis, recipe.file, recipe.line, text);
     return bytes;
 }
 
@@ -32,7 +33,7 @@ QByteArray FoodTableWriter::bytes(const QList<Recipe> &recipes, const FoodList &
 {
     if (recipes.size() > MaxRows) {
         const Recipe &first = recipes.at(MaxRows);
-        throw ToolError(ToolError::Kind::TooManyRows, first.file, first.line, QString::number(recipes.size()));
+        throw RecipeError(RecipeError::Kind::TooManyRows, first.file, first.line, QString::number(recipes.size()));
     }
     QByteArray table;
     for (const Recipe &recipe : recipes) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/foodtable/FoodFigures.h"
-#include "tools/foodtable/Recipe.h"
+#include "core/recipes/FoodFigures.h"
+#include "core/recipes/Recipe.h"
 
 #include <QByteArray>
 #include <QList>
@@ -9,7 +9,7 @@
 // Makes the food table file the program reads: one row per recipe,
 // "class,name,sugar,salt,kcal", numbers unquoted in their shortest form,
 // texts unquoted, CR LF after every row, no heading, in Shift-JIS as Windows
-// writes it (code page 932). Throws ToolError, naming the recipe's file and
+// writes it (code page 932). Throws RecipeError, naming the recipe's file and
 // line, for a text that would not survive that format.
 class FoodTableWriter final
 {

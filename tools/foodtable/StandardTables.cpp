@@ -1,6 +1,6 @@
 #include "tools/foodtable/StandardTables.h"
 
-#include "tools/foodtable/ToolError.h"
+#include "core/recipes/RecipeError.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ FoodList StandardTables::read(const QString &folder)
     const QString path = QDir(folder).filePath(u"body.csv"_s);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ToolError(ToolError::Kind::CannotRead, path, 0, file.errorString());
+        throw RecipeError(RecipeError::Kind::CannotRead, path, 0, file.errorString());
     return parse(file.readAll(), path);
 }
 
@@ -45,7 +45,7 @@ FoodList StandardTables::parse(const QByteArray &bytes, const QString &file)
         // The file holds no quoted fields: every comma separates.
         const QStringList fields = line.split(u',');
         if (fields.size() != ColumnCount)
-            throw ToolError(ToolError::Kind::MalformedLine, file, int(i) + 1, line.left(40));
+            throw RecipeError(RecipeError::Kind::MalformedLine, file, int(i) + 1, line.left(40));
         FoodFigures food{fields.at(FoodNumber),   fields.at(Name).trimmed(), fields.at(Kcal),
                          fields.at(Carbohydrate), fields.at(Fibre),          fields.at(Salt)};
         foods.insert(food.number, food);

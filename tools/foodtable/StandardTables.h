@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/foodtable/FoodFigures.h"
+#include "core/recipes/FoodFigures.h"
 
 #include <QString>
 

@@ -4,11 +4,12 @@
 //   build    computes every recipe from that subset and writes the food table;
 //   check    confirms that every food the recipes use is in the subset.
 
+#include "core/recipes/FoodsFile.h"
+#include "core/recipes/RecipeError.h"
+#include "core/recipes/RecipeSet.h"
 #include "tools/foodtable/FoodTableWriter.h"
-#include "tools/foodtable/FoodsFile.h"
-#include "tools/foodtable/RecipeSet.h"
 #include "tools/foodtable/StandardTables.h"
-#include "tools/foodtable/ToolError.h"
+#include "tools/foodtable/ToolFiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,13 +30,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ToolError(ToolError::Kind::CannotWrite, path, 0, file.errorString());
+        throw RecipeError(RecipeError::Kind::CannotWrite, path, 0, file.errorString());
 }
 
 QList<Recipe> readRecipes(const QString &folder)
 {
     QStringList warnings;
-    QList<Recipe> recipes = RecipeSet::read(folder, &warnings);
+    QList<Recipe> recipes = ToolFiles::readRecipes(folder, &warnings);
     for (const QString &warning : std::as_const(warnings))
         printLine(stderr, u"warning: "_s + warning);
     return recipes;
@@ -49,10 +50,10 @@ void extract(const QString &tablesFolder, const QString &recipeFolder, const QSt
     for (const QString &number : RecipeSet::foodNumbers(recipes)) {
         const FoodFigures food = tables.value(number);
         if (food.number.isEmpty())
-            throw ToolError(ToolError::Kind::UnknownFood, tablesFolder, 0, number);
+            throw RecipeError(RecipeError::Kind::UnknownFood, tablesFolder, 0, number);
         const QString bad = food.unreadableFigure();
         if (!bad.isNull())
-            throw ToolError(ToolError::Kind::BadFigure, tablesFolder, 0, number + u' ' + bad);
+            throw RecipeError(RecipeError::Kind::BadFigure, tablesFolder, 0, number + u' ' + bad);
         used.insert(number, food);
     }
     writeFile(out, FoodsFile::text(used));
@@ -61,7 +62,7 @@ void extract(const QString &tablesFolder, const QString &recipeFolder, const QSt
 
 void build(const QString &foodsPath, const QString &recipeFolder, const QString &out)
 {
-    const FoodList foods = FoodsFile::read(foodsPath);
+    const FoodList foods = ToolFiles::readFoods(foodsPath);
     const QList<Recipe> recipes = readRecipes(recipeFolder);
     writeFile(out, FoodTableWriter::bytes(recipes, foods));
     printLine(stdout, u"%1 rows written to %2"_s.arg(recipes.size()).arg(out));
@@ -69,12 +70,12 @@ void build(const QString &foodsPath, const QString &recipeFolder, const QString 
 
 void check(const QString &foodsPath, const QString &recipeFolder)
 {
-    const FoodList foods = FoodsFile::read(foodsPath);
+    const FoodList foods = ToolFiles::readFoods(foodsPath);
     const QList<Recipe> recipes = readRecipes(recipeFolder);
     for (const Recipe &recipe : recipes) {
         for (const Ingredient &ingredient : recipe.ingredients) {
             if (!foods.contains(ingredient.foodNumber))
-                throw ToolError(ToolError::Kind::UnknownFood, recipe.file, ingredient.line, ingredient.foodNumber);
+                throw RecipeError(RecipeError::Kind::UnknownFood, recipe.file, ingredient.line, ingredient.foodNumber);
         }
     }
     const QStringList used = RecipeSet::foodNumbers(recipes);
@@ -128,7 +129,7 @@ int main(int argc, char *argv[])
                       "  make-food-table check --foods <foods.tsv> --recipes <dir>"_s);
             return 2;
         }
-    } catch (const ToolError &error) {
+    } catch (const RecipeError &error) {
         printLine(stderr, u"make-food-table: "_s + error.message());
         return 1;
     }

@@ -1,4 +1,4 @@
-#include "tools/foodtable/DecimalText.h"
+#include "core/recipes/DecimalText.h"
 
 #include <cstdlib>
 

@@ -4,9 +4,9 @@
 
 #include <exception>
 
-// A failure of the food-table tool: what went wrong, and where in which input
-// file. Every kind has one fixed text; the details name the offending thing.
-class ToolError final : public std::exception
+// A fault in the recipes or the foods they use: what went wrong, and where in
+// which input file. Every kind has one fixed text; the details name the offending thing.
+class RecipeError final : public std::exception
 {
 public:
     enum class Kind {
@@ -21,6 +21,7 @@ public:
         NameWithoutDish,
         DuplicateDish,
         OverlappingDish,
+        ReadingNotKatakana,
         UnknownFood,
         BadFigure,
         ForbiddenCharacter,
@@ -28,7 +29,7 @@ public:
         TooManyRows,
     };
 
-    ToolError(Kind kind, const QString &file, int line, const QString &detail);
+    RecipeError(Kind kind, const QString &file, int line, const QString &detail);
 
     Kind kind() const { return m_kind; }
     // "file:line: text: detail", or without ":line" when the line is 0.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/foodtable/FoodFigures.h"
+#include "core/recipes/FoodFigures.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +11,6 @@
 class FoodsFile final
 {
 public:
-    static FoodList read(const QString &path);
     static FoodList parse(const QByteArray &bytes, const QString &file);
     // The whole file, foods sorted by number, LF line ends.
     static QByteArray text(const FoodList &foods);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/foodtable/Recipe.h"
+#include "core/recipes/Recipe.h"
 
 #include <QList>
 #include <QString>
@@ -8,12 +8,12 @@
 
 // Reads a recipe file: records of "key: value" lines separated by blank
 // lines, '#' lines being comments. Keys: dish, name (optional, defaults to
-// the dish), class, serving, and one or more "food: NNNNN grams [# note]".
-// Throws ToolError naming the file and line of the first fault; checks each
-// record on its own (duplicates across records are RecipeSet's business).
+// the dish), class, reading, serving, and one or more
+// "food: NNNNN grams [broth] [# note]". Throws RecipeError naming the file
+// and line of the first fault; checks each record on its own (duplicates
+// across records are RecipeSet's business).
 class RecipeReader final
 {
 public:
-    static QList<Recipe> readFile(const QString &path);
     static QList<Recipe> parse(QStringView text, const QString &file);
 };

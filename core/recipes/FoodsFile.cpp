@@ -1,8 +1,7 @@
-#include "tools/foodtable/FoodsFile.h"
+#include "core/recipes/FoodsFile.h"
 
-#include "tools/foodtable/ToolError.h"
+#include "core/recipes/RecipeError.h"
 
-#include <QFile>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -24,14 +23,6 @@ constexpr int Columns = 6;
 
 }  // namespace
 
-FoodList FoodsFile::read(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ToolError(ToolError::Kind::CannotRead, path, 0, file.errorString());
-    return parse(file.readAll(), path);
-}
-
 FoodList FoodsFile::parse(const QByteArray &bytes, const QString &file)
 {
     FoodList foods;
@@ -45,13 +36,14 @@ FoodList FoodsFile::parse(const QByteArray &bytes, const QString &file)
             continue;
         const QStringList fields = line.split(u'\t');
         if (fields.size() != Columns)
-            throw ToolError(ToolError::Kind::MalformedLine, file, lineNumber, line);
+            throw RecipeError(RecipeError::Kind::MalformedLine, file, lineNumber, line);
         FoodFigures food{fields.at(0), fields.at(1), fields.at(2), fields.at(3), fields.at(4), fields.at(5)};
         const QString bad = food.unreadableFigure();
         if (!bad.isNull())
-            throw ToolError(ToolError::Kind::BadFigure, file, lineNumber, bad);
+            throw RecipeError(RecipeError::Kind::BadFigure, file, lineNumber, bad);
         if (foods.contains(food.number))
-            throw ToolError(ToolError::Kind::MalformedLine, file, lineNumber, u"food listed twice: "_s + food.number);
+            throw RecipeError(RecipeError::Kind::MalformedLine, file, lineNumber,
+                              u"food listed twice: "_s + food.number);
         foods.insert(food.number, food);
     }
     return foods;

@@ -1,9 +1,8 @@
-#include "tools/foodtable/RecipeReader.h"
+#include "core/recipes/RecipeReader.h"
 
-#include "tools/foodtable/DecimalText.h"
-#include "tools/foodtable/ToolError.h"
+#include "core/recipes/DecimalText.h"
+#include "core/recipes/RecipeError.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -35,12 +34,13 @@ public:
         QString *field = key == u"dish" ? &m_recipe.dish
             : key == u"name"            ? &m_recipe.name
             : key == u"class"           ? &m_recipe.foodClass
+            : key == u"reading"         ? &m_recipe.reading
             : key == u"serving"         ? &m_recipe.serving
                                         : nullptr;
         if (!field)
-            throw ToolError(ToolError::Kind::UnknownKey, m_file, line, key);
+            throw RecipeError(RecipeError::Kind::UnknownKey, m_file, line, key);
         if (!field->isNull())
-            throw ToolError(ToolError::Kind::RepeatedKey, m_file, line, key);
+            throw RecipeError(RecipeError::Kind::RepeatedKey, m_file, line, key);
         if (key == u"dish")
             m_recipe.line = line;
         *field = value;
@@ -54,17 +54,20 @@ public:
             missing << u"dish"_s;
         if (m_recipe.foodClass.isEmpty())
             missing << u"class"_s;
+        if (m_recipe.reading.isEmpty())
+            missing << u"reading"_s;
         if (m_recipe.serving.isEmpty())
             missing << u"serving"_s;
         if (m_recipe.ingredients.isEmpty())
             missing << u"food"_s;
         if (!missing.isEmpty())
-            throw ToolError(ToolError::Kind::IncompleteRecord, m_file, m_recipe.line, missing.join(u", "_s));
+            throw RecipeError(RecipeError::Kind::IncompleteRecord, m_file, m_recipe.line, missing.join(u", "_s));
         if (m_recipe.name.isEmpty())
             m_recipe.name = m_recipe.dish;
         if (!m_recipe.name.startsWith(m_recipe.dish))
-            throw ToolError(ToolError::Kind::NameWithoutDish, m_file, m_recipe.line,
-                            m_recipe.name + u" / "_s + m_recipe.dish);
+            throw RecipeError(RecipeError::Kind::NameWithoutDish, m_file, m_recipe.line,
+                              m_recipe.name + u" / "_s + m_recipe.dish);
+        checkReading(m_recipe.reading, m_recipe.line);
         return m_recipe;
     }
 
@@ -75,14 +78,25 @@ private:
         static const QRegularExpression blanks(u"\\s+"_s);
         const QString data = value.section(u'#', 0, 0).trimmed();
         const QStringList parts = data.split(blanks, Qt::SkipEmptyParts);
-        if (parts.size() != 2)
-            throw ToolError(ToolError::Kind::MalformedLine, m_file, line, u"food: "_s + value);
+        const bool broth = parts.size() == 3 && parts.at(2) == u"broth";
+        if (parts.size() != 2 && !broth)
+            throw RecipeError(RecipeError::Kind::MalformedLine, m_file, line, u"food: "_s + value);
         if (!number.match(parts.at(0)).hasMatch())
-            throw ToolError(ToolError::Kind::BadFoodNumber, m_file, line, parts.at(0));
+            throw RecipeError(RecipeError::Kind::BadFoodNumber, m_file, line, parts.at(0));
         const std::optional<qint64> weight = DecimalText::parse(parts.at(1), Ingredient::Scale);
         if (!weight || *weight <= 0)
-            throw ToolError(ToolError::Kind::BadWeight, m_file, line, parts.at(1));
-        return Ingredient{parts.at(0), *weight, line};
+            throw RecipeError(RecipeError::Kind::BadWeight, m_file, line, parts.at(1));
+        return Ingredient{parts.at(0), *weight, broth, line};
+    }
+
+    // A reading is the name as said, in katakana: a kanji or a hiragana
+    // there is a slip (or a machine's reading) that the search would carry.
+    void checkReading(const QString &reading, int line) const
+    {
+        for (QChar c : reading) {
+            if (c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana)
+                throw RecipeError(RecipeError::Kind::ReadingNotKatakana, m_file, line, reading);
+        }
     }
 
     QString m_file;
@@ -91,14 +105,6 @@ private:
 };
 
 }  // namespace
-
-QList<Recipe> RecipeReader::readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ToolError(ToolError::Kind::CannotRead, path, 0, file.errorString());
-    return parse(QString::fromUtf8(file.readAll()), path);
-}
 
 QList<Recipe> RecipeReader::parse(QStringView text, const QString &file)
 {
@@ -121,7 +127,7 @@ QList<Recipe> RecipeReader::parse(QStringView text, const QString &file)
             continue;
         const QRegularExpressionMatch match = keyLine.match(line);
         if (!match.hasMatch())
-            throw ToolError(ToolError::Kind::MalformedLine, file, lineNumber, line);
+            throw RecipeError(RecipeError::Kind::MalformedLine, file, lineNumber, line);
         record.addLine(match.captured(1), match.captured(2).trimmed(), lineNumber);
     }
     if (record.isOpen())

@@ -11,6 +11,9 @@ struct Ingredient {
 
     QString foodNumber;
     qint64 milligrams = 0;
+    // Part of the broth or soup of a noodle dish or a soup ("broth" after
+    // the grams): what a person who leaves the broth mostly leaves.
+    bool broth = false;
     int line = 0;  // line of the recipe file, for messages
 };
 
@@ -21,6 +24,10 @@ struct Recipe {
     QString dish;       // the name the program looks up
     QString name;       // the row's name; begins with dish
     QString foodClass;  // the row's class
+    QString reading;    // the name as said, in katakana, for the search
     QString serving;    // what one row stands for, for the reader
     QList<Ingredient> ingredients;
+    // From a file of a menu category: a photograph on its page counts every
+    // row whose name begins with the dish name.
+    bool photographed = false;
 };

@@ -1,6 +1,6 @@
-#include "tools/foodtable/FoodFigures.h"
+#include "core/recipes/FoodFigures.h"
 
-#include "tools/foodtable/DecimalText.h"
+#include "core/recipes/DecimalText.h"
 
 std::optional<qint64> FoodFigures::hundredths(QStringView figure)
 {

@@ -1,8 +1,8 @@
-#include "tools/foodtable/ToolError.h"
+#include "core/recipes/RecipeError.h"
 
 using namespace Qt::StringLiterals;
 
-ToolError::ToolError(Kind kind, const QString &file, int line, const QString &detail)
+RecipeError::RecipeError(Kind kind, const QString &file, int line, const QString &detail)
     : m_kind(kind)
 {
     QString where = file;
@@ -14,7 +14,7 @@ ToolError::ToolError(Kind kind, const QString &file, int line, const QString &de
     m_utf8 = m_message.toUtf8();
 }
 
-QString ToolError::kindText(Kind kind)
+QString RecipeError::kindText(Kind kind)
 {
     // clang-format off
     switch (kind) {
@@ -28,7 +28,8 @@ QString ToolError::kindText(Kind kind)
     case Kind::BadWeight:          return u"weight is not a positive decimal"_s;
     case Kind::NameWithoutDish:    return u"name does not begin with the dish name"_s;
     case Kind::DuplicateDish:      return u"duplicate dish"_s;
-    case Kind::OverlappingDish:    return u"row would also be found by another dish"_s;
+    case Kind::OverlappingDish:    return u"row would also be found by another dish's photograph"_s;
+    case Kind::ReadingNotKatakana: return u"reading is not in katakana"_s;
     case Kind::UnknownFood:        return u"unknown food number"_s;
     case Kind::BadFigure:          return u"figure is not a number"_s;
     case Kind::ForbiddenCharacter: return u"comma, quote or line break in a text"_s;
