@@ -13,9 +13,10 @@ void FoodSearch::takeIn(const FoodTable &table, std::optional<int> foodCount, co
     const int lastSlot = std::min(*foodCount - 1, FoodTable::LastSlot);
     m_rows.reserve(size_t(std::max(lastSlot, 0)));
     for (int slot = FoodTable::FirstSlot + 1; slot <= lastSlot; ++slot) {
-        const QString foodClass = table.FoodClass().at(slot).toString(locale);
-        const QString name = table.FoodName().at(slot).toString(locale);
-        m_rows.push_back({slot, SearchKey::fold(foodClass) + u'\n' + SearchKey::fold(name)});
+        const FoodRow row = table.row(slot);
+        m_rows.push_back(
+            {slot,
+             SearchKey::fold(row.foodClass().toString(locale)) + u'\n' + SearchKey::fold(row.name().toString(locale))});
     }
 }
 

@@ -34,6 +34,25 @@ private:
     std::array<FieldValue, LastSlot + 1> m_slots;
 };
 
+// One row of the food table as the reader holds it: class, name and the
+// three amounts of one slot, each as it was read (a number, a text or
+// empty). A view: it refers to the table and is valid while the table is.
+class FoodRow final
+{
+public:
+    const FieldValue &foodClass() const { return *m_values[0]; }
+    const FieldValue &name() const { return *m_values[1]; }
+    const FieldValue &sugar() const { return *m_values[2]; }
+    const FieldValue &salt() const { return *m_values[3]; }
+    const FieldValue &kcal() const { return *m_values[4]; }
+    // The values by their place in a file record, 0 to 4.
+    const FieldValue &value(int index) const { return *m_values.at(size_t(index)); }
+
+private:
+    friend class FoodTable;
+    std::array<const FieldValue *, 5> m_values{};
+};
+
 // The five parallel columns of the food table, in the order of the items
 // of a file record. A row is the five slots of one number. It holds values
 // only; loading and scanning belong to Tally.
@@ -57,6 +76,16 @@ public:
 
     // Columns by their place in a file record, 0 to 4.
     FoodColumn &column(int index) { return m_columns.at(size_t(index)); }
+    const FoodColumn &column(int index) const { return m_columns.at(size_t(index)); }
+
+    // The row of a slot; the slot is checked as any access checks it.
+    FoodRow row(int slot) const
+    {
+        FoodRow row;
+        for (size_t index = 0; index < m_columns.size(); ++index)
+            row.m_values[index] = &m_columns[index].at(slot);
+        return row;
+    }
 
 private:
     std::array<FoodColumn, ColumnCount> m_columns;

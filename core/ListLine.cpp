@@ -2,10 +2,9 @@
 
 #include "core/FoodTable.h"
 
-QString listLine(const FoodTable &table, int slot, const QLocale &locale)
+QString listLine(const FoodRow &row, const QLocale &locale)
 {
     const QLatin1StringView gap("   ");
-    return table.FoodClass().at(slot).toString(locale) + gap + table.FoodName().at(slot).toString(locale) + gap +
-        table.FoodSugar().at(slot).toString(locale) + u'g' + gap + table.FoodSalt().at(slot).toString(locale) + u'g' +
-        gap + table.FoodKcal().at(slot).toString(locale) + QLatin1StringView("Kcal");
+    return row.foodClass().toString(locale) + gap + row.name().toString(locale) + gap + row.sugar().toString(locale) +
+        u'g' + gap + row.salt().toString(locale) + u'g' + gap + row.kcal().toString(locale) + QLatin1StringView("Kcal");
 }

@@ -19,11 +19,10 @@ QString piece(const FieldValue &value, const QLocale &locale)
     return (value.number() < 0 ? QString() : QStringLiteral(" ")) + digits + u' ';
 }
 
-QString compose(const QString &date, const FoodTable &table, int slot, const QLocale &locale)
+QString compose(const QString &date, const FoodRow &row, const QLocale &locale)
 {
-    return date + u',' + piece(table.FoodClass().at(slot), locale) + u',' + piece(table.FoodName().at(slot), locale) +
-        u',' + piece(table.FoodSugar().at(slot), locale) + u',' + piece(table.FoodSalt().at(slot), locale) + u',' +
-        piece(table.FoodKcal().at(slot), locale);
+    return date + u',' + piece(row.foodClass(), locale) + u',' + piece(row.name(), locale) + u',' +
+        piece(row.sugar(), locale) + u',' + piece(row.salt(), locale) + u',' + piece(row.kcal(), locale);
 }
 
 }  // namespace MealLogLine

@@ -5,7 +5,7 @@
 #include <QString>
 
 class FieldValue;
-class FoodTable;
+class FoodRow;
 
 // One line of the meal log, without its line end: the date, then class,
 // name, sugar, salt and kcal of a row, separated by single commas. Texts
@@ -19,6 +19,6 @@ QString dateText(QDate date, const QLocale &locale = QLocale());
 
 QString piece(const FieldValue &value, const QLocale &locale = QLocale());
 
-QString compose(const QString &date, const FoodTable &table, int slot, const QLocale &locale = QLocale());
+QString compose(const QString &date, const FoodRow &row, const QLocale &locale = QLocale());
 
 }  // namespace MealLogLine

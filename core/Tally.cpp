@@ -2,7 +2,6 @@
 
 #include "core/Failure.h"
 #include "core/FileFailure.h"
-#include "system/FileReading.h"
 #include "core/ItemReader.h"
 #include "core/ListLine.h"
 #include "core/MealLogFile.h"
@@ -10,6 +9,7 @@
 #include "core/ProgramEnvironment.h"
 #include "core/TextCodec.h"
 #include "core/TotalsWindowPort.h"
+#include "system/FileReading.h"
 
 #include <algorithm>
 
@@ -101,10 +101,11 @@ void Tally::SelectDish(const QString &dishName)
 
 void Tally::countRow(int slot)
 {
-    m_totalSugar = m_totalSugar + m_foodTable.FoodSugar().at(slot);
-    m_totalSalt = (FieldValue(m_totalSalt) + m_foodTable.FoodSalt().at(slot)).number();
-    m_totalKcal = m_totalKcal + m_foodTable.FoodKcal().at(slot);
-    m_totalsWindow.addItem(TotalsWindowPort::List::PickedRows, listLine(m_foodTable, slot));
+    const FoodRow row = m_foodTable.row(slot);
+    m_totalSugar = m_totalSugar + row.sugar();
+    m_totalSalt = (FieldValue(m_totalSalt) + row.salt()).number();
+    m_totalKcal = m_totalKcal + row.kcal();
+    m_totalsWindow.addItem(TotalsWindowPort::List::PickedRows, listLine(row));
     AppendMealLog(slot);
 }
 
@@ -118,6 +119,7 @@ void Tally::ShowTotals()
 void Tally::AppendMealLog(int slot)
 {
     const QString path = filePath(MealLogFileName);
-    const QString line = MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), m_foodTable, slot);
+    const QString line =
+        MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), m_foodTable.row(slot));
     MealLogFile::appendLine(path, line);
 }

@@ -6,13 +6,13 @@
 //   open, append, fsync and close of the same bytes (ratio, within 1.2).
 // Both sides of a ratio are timed in the same iterations, alternating.
 #include "bench/support/BenchReport.h"
-#include "screens/catalogue/CategoryCatalogue.h"
-#include "tests/support/FixedEnvironment.h"
 #include "core/MealLogLine.h"
 #include "core/ProgramEnvironment.h"
 #include "core/Tally.h"
 #include "core/TextCodec.h"
 #include "core/TotalsWindowPort.h"
+#include "screens/catalogue/CategoryCatalogue.h"
+#include "tests/support/FixedEnvironment.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -147,8 +147,8 @@ void SelectDishOneMatch(benchmark::State &state)
     const QString dish = QStringLiteral("ハンバーグ定食450");
     const QByteArray barePath = QFile::encodeName(folder.path("bare.csv"));
     const QString date = MealLogLine::dateText(folder.environment.currentDate());
-    const QByteArray line =
-        *TextCodec::encodeShiftJis(MealLogLine::compose(date, folder.tally.foodTable(), 450) + QStringLiteral("\r\n"));
+    const QByteArray line = *TextCodec::encodeShiftJis(MealLogLine::compose(date, folder.tally.foodTable().row(450)) +
+                                                       QStringLiteral("\r\n"));
     Clock::duration select{};
     Clock::duration bare{};
     bool selectFirst = true;

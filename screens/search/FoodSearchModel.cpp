@@ -6,26 +6,6 @@
 
 #include <QSet>
 
-namespace {
-
-const FoodColumn &column(const FoodTable &table, int column)
-{
-    switch (column) {
-    case FoodSearchModel::ClassColumn:
-        return table.FoodClass();
-    case FoodSearchModel::NameColumn:
-        return table.FoodName();
-    case FoodSearchModel::SugarColumn:
-        return table.FoodSugar();
-    case FoodSearchModel::SaltColumn:
-        return table.FoodSalt();
-    default:
-        return table.FoodKcal();
-    }
-}
-
-}  // namespace
-
 FoodSearchModel::FoodSearchModel(const Tally &tally, QObject *parent)
     : QAbstractTableModel(parent)
     , m_tally(tally)
@@ -60,7 +40,7 @@ QStringList FoodSearchModel::foodClasses() const
 {
     QSet<QString> classes;
     for (const int slot : m_search.find(QString()))
-        classes.insert(m_tally.foodTable().FoodClass().at(slot).toString());
+        classes.insert(m_tally.foodTable().row(slot).foodClass().toString());
     return classes.values();
 }
 
@@ -80,7 +60,7 @@ QVariant FoodSearchModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return column(m_tally.foodTable(), index.column()).at(m_found.at(index.row())).toString();
+        return m_tally.foodTable().row(m_found.at(index.row())).value(index.column()).toString();
     case Qt::TextAlignmentRole:
         return index.column() >= SugarColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
                                              : int(Qt::AlignLeft | Qt::AlignVCenter);

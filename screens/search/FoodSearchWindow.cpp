@@ -1,11 +1,11 @@
 #include "screens/search/FoodSearchWindow.h"
 
-#include "screens/search/FoodSearchModel.h"
-#include "toolkit/Handler.h"
-#include "screens/look/ScreenColours.h"
-#include "screens/look/ScreenFonts.h"
 #include "core/Tally.h"
 #include "screens/WindowNames.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
+#include "screens/search/FoodSearchModel.h"
+#include "toolkit/Handler.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QCoreApplication>
@@ -197,11 +197,10 @@ void FoodSearchWindow::countAsHandler(int slot)
 void FoodSearchWindow::count(int slot)
 {
     m_tally.countRow(slot);
-    const FoodTable &table = m_tally.foodTable();
+    const FoodRow row = m_tally.foodTable().row(slot);
     m_status->setText(QStringLiteral("追加しました：%1　%2　糖量 %3g　塩分 %4g　カロリー %5Kcal")
-                          .arg(table.FoodClass().at(slot).toString(), table.FoodName().at(slot).toString(),
-                               table.FoodSugar().at(slot).toString(), table.FoodSalt().at(slot).toString(),
-                               table.FoodKcal().at(slot).toString()));
+                          .arg(row.foodClass().toString(), row.name().toString(), row.sugar().toString(),
+                               row.salt().toString(), row.kcal().toString()));
 }
 
 bool FoodSearchWindow::eventFilter(QObject *watched, QEvent *event)

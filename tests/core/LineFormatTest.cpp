@@ -32,8 +32,8 @@ TEST_P(RowLineFormats, ListAndLogLinesAreExact)
 {
     const RowLines &row = GetParam();
     const FoodTable table = tableWithRow(3, row.row);
-    EXPECT_EQ(listLine(table, 3, Japanese), QString::fromUtf8(row.listLine));
-    EXPECT_EQ(MealLogLine::compose(QStringLiteral("2026/12/03"), table, 3, Japanese),
+    EXPECT_EQ(listLine(table.row(3), Japanese), QString::fromUtf8(row.listLine));
+    EXPECT_EQ(MealLogLine::compose(QStringLiteral("2026/12/03"), table.row(3), Japanese),
               QStringLiteral("2026/12/03,") + QString::fromUtf8(row.logLine));
 }
 
