@@ -2,10 +2,17 @@
 
 #include "core/FoodTable.h"
 #include "core/SearchKey.h"
+#include "core/recipes/RecipeBook.h"
 
 #include <algorithm>
 
 void FoodSearch::takeIn(const FoodTable &table, std::optional<int> foodCount, const QLocale &locale)
+{
+    takeIn(table, foodCount, RecipeBook::shipped(), locale);
+}
+
+void FoodSearch::takeIn(const FoodTable &table, std::optional<int> foodCount, const RecipeBook &recipes,
+                        const QLocale &locale)
 {
     m_rows.clear();
     if (!foodCount)
@@ -13,10 +20,15 @@ void FoodSearch::takeIn(const FoodTable &table, std::optional<int> foodCount, co
     const int lastSlot = std::min(*foodCount - 1, FoodTable::LastSlot);
     m_rows.reserve(size_t(std::max(lastSlot, 0)));
     for (int slot = FoodTable::FirstSlot + 1; slot <= lastSlot; ++slot) {
-        const FoodRow row = table.row(slot);
-        m_rows.push_back(
-            {slot,
-             SearchKey::fold(row.foodClass().toString(locale)) + u'\n' + SearchKey::fold(row.name().toString(locale))});
+        const QString foodClass = table.FoodClass().at(slot).toString(locale);
+        const QString name = table.FoodName().at(slot).toString(locale);
+        QString key = SearchKey::fold(foodClass) + u'\n' + SearchKey::fold(name);
+        const RecipeEntry *recipe =
+            recipes.find(table.FoodClass().at(slot), table.FoodName().at(slot), table.FoodSugar().at(slot),
+                         table.FoodSalt().at(slot), table.FoodKcal().at(slot));
+        if (recipe)
+            key += u'\n' + SearchKey::fold(recipe->reading);
+        m_rows.push_back({slot, std::move(key)});
     }
 }
 

@@ -1,6 +1,9 @@
 // Speed of the tally core against the floor set by the file system:
 // - LoadFoodTable of 900 Shift-JIS records against merely reading the file
-//   and decoding it (counter ratio, to stay within 3);
+//   and decoding it (counter ratio, to stay within 3), and the same for the
+//   shipped food table (data/syokutou.csv);
+// - reading the recipes the program carries, which the search does once per
+//   run when it first takes in the table (for the record: no limit);
 // - SelectDish over 900 rows with no match (counter us_per_pick, under 20);
 // - SelectDish with one match, whose cost is the log append, against a bare
 //   open, append, fsync and close of the same bytes (ratio, within 1.2).
@@ -11,6 +14,7 @@
 #include "core/Tally.h"
 #include "core/TextCodec.h"
 #include "core/TotalsWindowPort.h"
+#include "core/recipes/RecipeBook.h"
 #include "screens/catalogue/CategoryCatalogue.h"
 #include "tests/support/FixedEnvironment.h"
 
@@ -41,10 +45,21 @@ public:
     void showTotalsWindow() override { }
 };
 
-// A program folder with a food table of 900 records shaped like real ones.
+QByteArray shippedFoods()
+{
+    QFile file(QStringLiteral(FOODTALLY_SHIPPED_TABLE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped food table");
+    return file.readAll();
+}
+
+// A program folder with a food table of 900 records shaped like real ones,
+// or with the given table.
 class BenchFolder
 {
 public:
+    explicit BenchFolder(const QByteArray &foods) { writeTable(foods); }
+
     BenchFolder()
     {
         QStringList classes;
@@ -58,8 +73,13 @@ public:
                          .arg(i % 90)
                          .arg(200 + i);
         }
+        writeTable(*TextCodec::encodeShiftJis(table));
+    }
+
+    void writeTable(const QByteArray &bytes) const
+    {
         QFile file(foodTablePath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(*TextCodec::encodeShiftJis(table)) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
             qFatal("cannot write the food table");
     }
 
@@ -123,6 +143,24 @@ void LoadFoodTableFirstTime(benchmark::State &state)
     });
 }
 BENCHMARK(LoadFoodTableFirstTime)->Unit(benchmark::kMicrosecond);
+
+void LoadShippedFoodTable(benchmark::State &state)
+{
+    BenchFolder folder(shippedFoods());
+    compareLoadWithReading(state, folder, [&]() -> Tally & { return folder.tally; });
+}
+BENCHMARK(LoadShippedFoodTable)->Unit(benchmark::kMicrosecond);
+
+void ReadShippedRecipes(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const RecipeBook book = RecipeBook::fromResource(QStringLiteral(":/shipped"));
+        if (!book.isAvailable())
+            qFatal("the shipped recipes do not read");
+        benchmark::DoNotOptimize(book.entries().size());
+    }
+}
+BENCHMARK(ReadShippedRecipes)->Unit(benchmark::kMillisecond);
 
 // Two misses: one that differs from every name at its first character, and
 // the worst kind, which shares all but its last character with every name.

@@ -5,13 +5,15 @@
 //   clock, to stay under 2000; cpu_us_per_keystroke the same in the
 //   thread's processor time, which a busy machine does not inflate);
 // - the same followed by everything the key leaves to the event loop,
-//   painting included (for the record: no limit).
+//   painting included (for the record: no limit);
+// - both again over the shipped food table (data/syokutou.csv), whose rows
+//   are also matched by the readings of their recipes.
 
-#include "screens/catalogue/CategoryCatalogue.h"
-#include "tests/support/FixedEnvironment.h"
-#include "screens/startup/Program.h"
 #include "core/TextCodec.h"
 #include "screens/WindowNames.h"
+#include "screens/catalogue/CategoryCatalogue.h"
+#include "screens/startup/Program.h"
+#include "tests/support/FixedEnvironment.h"
 
 #include <QApplication>
 #include <QFile>
@@ -55,6 +57,15 @@ QByteArray nineHundredFoods()
     return *TextCodec::encodeShiftJis(table);
 }
 
+// The food table the program ships, as committed.
+QByteArray shippedFoods()
+{
+    QFile file(QStringLiteral(FOODTALLY_SHIPPED_TABLE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped food table");
+    return file.readAll();
+}
+
 // Typing three queries key by key and taking each back with Backspace.
 std::vector<QString> keystrokes()
 {
@@ -83,7 +94,7 @@ double threadMicroseconds()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
-// The program with its search window shown over 900 rows.
+// The program with its search window shown over the rows of a table.
 struct SearchSession {
     QTemporaryDir folder;
     std::unique_ptr<FixedEnvironment> environment;
@@ -91,10 +102,10 @@ struct SearchSession {
     QLineEdit *field = nullptr;
     QTableView *rows = nullptr;
 
-    SearchSession()
+    explicit SearchSession(const QByteArray &foods)
     {
         QFile table(folder.filePath(QStringLiteral("syokutou.csv")));
-        if (!table.open(QIODevice::WriteOnly) || table.write(nineHundredFoods()) < 0)
+        if (!table.open(QIODevice::WriteOnly) || table.write(foods) < 0)
             qFatal("cannot write the food table");
         table.close();
         environment = std::make_unique<FixedEnvironment>(folder.path());
@@ -104,8 +115,8 @@ struct SearchSession {
         QWidget *search = program->windows().find(WindowNames::FoodSearch);
         field = search->findChild<QLineEdit *>(QStringLiteral("searchField"));
         rows = search->findChild<QTableView *>(QStringLiteral("foundRows"));
-        if (!field || !rows || rows->model()->rowCount() != 900)
-            qFatal("the search window did not come up with 900 rows");
+        if (!field || !rows || rows->model()->rowCount() != foods.count('\n'))
+            qFatal("the search window did not come up with every row of the table");
         QCoreApplication::processEvents();
     }
     ~SearchSession()
@@ -127,9 +138,10 @@ void report(benchmark::State &state, Clock::duration wall, double cpuMicrosecond
 // Times each keystroke up to and including what timedWork does after it;
 // untimedWork runs between keystrokes, outside the time.
 template<typename TimedWork, typename UntimedWork>
-void timeKeystrokes(benchmark::State &state, bool limited, TimedWork timedWork, UntimedWork untimedWork)
+void timeKeystrokes(benchmark::State &state, const QByteArray &foods, bool limited, TimedWork timedWork,
+                    UntimedWork untimedWork)
 {
-    SearchSession session;
+    SearchSession session(foods);
     const std::vector<QString> keys = keystrokes();
     std::size_t next = 0;
     Clock::duration wall{};
@@ -151,23 +163,45 @@ void timeKeystrokes(benchmark::State &state, bool limited, TimedWork timedWork, 
 
 // The view lays itself out at the next turn of the event loop; here that
 // is done at once, and the painting it asks for is left out of the time.
-void KeystrokeFiltersAndLaysOutTheTable(benchmark::State &state)
+void keystrokeFiltersAndLaysOutTheTable(benchmark::State &state, const QByteArray &foods)
 {
     timeKeystrokes(
-        state, true,
+        state, foods, true,
         [](SearchSession &session) {
             session.rows->doItemsLayout();
             benchmark::DoNotOptimize(session.rows->model()->rowCount());
         },
         [] { QCoreApplication::processEvents(); });
 }
+
+void keystrokeUntilTheTableIsPainted(benchmark::State &state, const QByteArray &foods)
+{
+    timeKeystrokes(
+        state, foods, false, [](SearchSession &) { QCoreApplication::processEvents(); }, [] {});
+}
+
+void KeystrokeFiltersAndLaysOutTheTable(benchmark::State &state)
+{
+    keystrokeFiltersAndLaysOutTheTable(state, nineHundredFoods());
+}
 BENCHMARK(KeystrokeFiltersAndLaysOutTheTable)->Unit(benchmark::kMicrosecond);
 
 void KeystrokeUntilTheTableIsPainted(benchmark::State &state)
 {
-    timeKeystrokes(
-        state, false, [](SearchSession &) { QCoreApplication::processEvents(); }, [] {});
+    keystrokeUntilTheTableIsPainted(state, nineHundredFoods());
 }
 BENCHMARK(KeystrokeUntilTheTableIsPainted)->Unit(benchmark::kMicrosecond);
+
+void KeystrokeFiltersAndLaysOutTheShippedTable(benchmark::State &state)
+{
+    keystrokeFiltersAndLaysOutTheTable(state, shippedFoods());
+}
+BENCHMARK(KeystrokeFiltersAndLaysOutTheShippedTable)->Unit(benchmark::kMicrosecond);
+
+void KeystrokeUntilTheShippedTableIsPainted(benchmark::State &state)
+{
+    keystrokeUntilTheTableIsPainted(state, shippedFoods());
+}
+BENCHMARK(KeystrokeUntilTheShippedTableIsPainted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

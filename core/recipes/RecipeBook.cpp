@@ -14,19 +14,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The compiled-in copy of data/ (core/CMakeLists.txt).
-const QString ShippedFolder = u":/shipped"_s;
-
 QString classAndName(const QString &foodClass, const QString &name)
 {
     return foodClass + u'\n' + name;
 }
 
 // A figure of the row equals the recipe's when the reader holds it as the
-// number the recipe gives: both are the double nearest to the same decimal.
-bool sameNumber(const FieldValue &value, qint64 units, int scale)
+// number the recipe gives (units of 1 / unitsPerOne): both are the double
+// nearest to the same decimal, since a division of two whole numbers is
+// rounded as exactly as reading the decimal is.
+bool sameNumber(const FieldValue &value, qint64 units, double unitsPerOne)
 {
-    return value.isNumber() && value.number() == double(units) / (scale == 1 ? 10.0 : 1.0);
+    return value.isNumber() && value.number() == double(units) / unitsPerOne;
 }
 
 QByteArray resourceBytes(const QString &path)
@@ -63,7 +62,8 @@ DishValues RecipeEntry::valuesWith(Broth::Left left) const
 
 const RecipeBook &RecipeBook::shipped()
 {
-    static const RecipeBook book = fromResource(ShippedFolder);
+    // The compiled-in copy of data/ (core/CMakeLists.txt).
+    static const RecipeBook book = fromResource(u":/shipped"_s);
     return book;
 }
 
@@ -122,7 +122,7 @@ const RecipeEntry *RecipeBook::find(const FieldValue &foodClass, const FieldValu
     if (at == m_byClassAndName.cend())
         return nullptr;
     const RecipeEntry &entry = m_entries[size_t(*at)];
-    const bool same = sameNumber(sugar, entry.values.sugarTenths, 1) && sameNumber(salt, entry.values.saltTenths, 1) &&
-        sameNumber(kcal, entry.values.kcal, 0);
+    const bool same = sameNumber(sugar, entry.values.sugarTenths, 10) &&
+        sameNumber(salt, entry.values.saltTenths, 10) && sameNumber(kcal, entry.values.kcal, 1);
     return same ? &entry : nullptr;
 }

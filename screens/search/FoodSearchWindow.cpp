@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedLayout>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -49,7 +51,7 @@ void FoodSearchWindow::addControls()
     auto *fieldLabel = new QLabel(QStringLiteral("検索(&S)"), this);
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("searchField"));
-    m_field->setPlaceholderText(QStringLiteral("品名や分類の一部（空白で区切ると、すべての語を含むもの）"));
+    m_field->setPlaceholderText(QStringLiteral("品名や分類、読みの一部（空白で区切ると、すべての語を含むもの）"));
     m_field->setClearButtonEnabled(true);
     fieldLabel->setBuddy(m_field);
     m_foundCount = new QLabel(this);
@@ -77,6 +79,15 @@ void FoodSearchWindow::addControls()
     for (int column : {FoodSearchModel::SugarColumn, FoodSearchModel::SaltColumn, FoodSearchModel::KcalColumn})
         header->resizeSection(column, metrics.horizontalAdvance(QStringLiteral("カロリー")) + CellPadding);
 
+    m_noMatch = new QLabel(this);
+    m_noMatch->setObjectName(QStringLiteral("noMatch"));
+    m_noMatch->setTextFormat(Qt::PlainText);
+    m_noMatch->setAlignment(Qt::AlignCenter);
+    m_noMatch->setWordWrap(true);
+    m_noMatch->setAutoFillBackground(true);
+    m_noMatch->setBackgroundRole(QPalette::Base);
+    m_noMatch->setFrameShape(QFrame::StyledPanel);
+
     m_status = new QLabel(QStringLiteral("行をダブルクリックするか、選んで Enter か「追加」で記録します。"), this);
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->setTextFormat(Qt::PlainText);
@@ -94,7 +105,10 @@ void FoodSearchWindow::addControls()
     statusRow->addWidget(m_add);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
-    layout->addWidget(m_table, 1);
+    m_listPlace = new QStackedLayout;
+    m_listPlace->addWidget(m_table);
+    m_listPlace->addWidget(m_noMatch);
+    layout->addLayout(m_listPlace, 1);
     layout->addLayout(statusRow);
 
     QWidget::setTabOrder(m_field, m_table);
@@ -160,6 +174,25 @@ void FoodSearchWindow::follow(const QString &query)
 void FoodSearchWindow::showFoundCount()
 {
     m_foundCount->setText(QStringLiteral("%1 / %2 件").arg(m_model->rowCount()).arg(m_model->foodRowCount()));
+    showNoMatch();
+}
+
+void FoodSearchWindow::showNoMatch()
+{
+    // The words as typed, between blanks of any width.
+    const QStringList words = m_field->text().split(
+        QRegularExpression(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption), Qt::SkipEmptyParts);
+    const bool nothingFound = m_model->rowCount() == 0 && m_model->foodRowCount() > 0 && !words.isEmpty();
+    if (nothingFound) {
+        m_noMatch->setText(QStringLiteral("「%1」を含む食品は見つかりませんでした。\n"
+                                          "品名の一部か、その読み（ひらがな・カタカナ）を入れてみてください。")
+                               .arg(words.join(QStringLiteral("」「"))));
+    }
+    // The table keeps the focus it had: the label takes none.
+    const bool tableHadFocus = m_table->hasFocus();
+    m_listPlace->setCurrentWidget(nothingFound ? static_cast<QWidget *>(m_noMatch) : m_table);
+    if (nothingFound && tableHadFocus)
+        m_field->setFocus(Qt::OtherFocusReason);
 }
 
 int FoodSearchWindow::selectedSlot() const

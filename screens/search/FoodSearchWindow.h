@@ -8,12 +8,14 @@ class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
+class QStackedLayout;
 class QTableView;
 class Tally;
 class WindowRegistry;
 
-// 「食品検索」: every row of the food table, found by words of its class or
-// name as they are typed, and counted one at a time (double-click, Enter
+// 「食品検索」: every row of the food table, found by words of its class,
+// name or reading as they are typed (a row the shipped recipes give has the
+// recipe's reading, so 「からあげ」 finds 鶏の唐揚げ), and counted one at a time (double-click, Enter
 // or 「追加」) exactly as a photograph counts each row it matches. Any row
 // can be reached here, also those that no photograph names.
 // Keys: typing goes to the field, Down moves into the table, Up from its
@@ -39,6 +41,9 @@ private:
     void fitClassColumn();
     void follow(const QString &query);
     void showFoundCount();
+    // In the list's place when the words find nothing: which words, and
+    // what to try instead.
+    void showNoMatch();
 
     int selectedSlot() const;
     void selectSlot(int slot);
@@ -56,6 +61,8 @@ private:
     QLineEdit *m_field = nullptr;
     QLabel *m_foundCount = nullptr;
     QTableView *m_table = nullptr;
+    QLabel *m_noMatch = nullptr;
+    QStackedLayout *m_listPlace = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_add = nullptr;
     LoadListeners::Handle m_tableRead;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/FoodSearch.h"
+#include "core/recipes/RecipeBook.h"
 
 #include <cctype>
 #include <string>
@@ -117,6 +118,67 @@ TEST_F(FoodSearchRows, AFullTableOfNineHundredRecords)
     EXPECT_EQ(search.rowCount(), 900);
     EXPECT_EQ(search.find(QStringLiteral("NAME900")), QList<int>{900});
     EXPECT_EQ(search.find(QStringLiteral("name1 class10")).size(), 11);  // 10, 100 to 109
+}
+
+// Rows that recipes give are found by their readings too.
+const QStringList RecipeRows{
+    QStringLiteral("肉料理,鶏の唐揚げ,12,0.1,100"),
+    QStringLiteral("汁物,豆腐とわかめのみそ汁,1.2,0,10"),
+    // The user's own row of the same name and other figures: no reading.
+    QStringLiteral("自家製,鶏の唐揚げ,12,0.1,100"),
+    QStringLiteral("肉料理,鶏の唐揚げ,99,0.1,100"),
+};
+
+RecipeBook readingBook()
+{
+    const QByteArray foods = "10001\tA\t100\t12.0\t0\t0.1\n";
+    const QString recipes =
+        QStringLiteral("dish: 鶏の唐揚げ\nclass: 肉料理\nreading: トリノカラアゲ\nserving: s\n"
+                       "food: 10001 100\n\n"
+                       "dish: 豆腐とわかめのみそ汁\nclass: 汁物\nreading: トウフトワカメノミソシル\n"
+                       "serving: s\nfood: 10001 10 broth\n");
+    return RecipeBook::fromFiles({{QStringLiteral("everyday.txt"), recipes}}, foods);
+}
+
+class FoodSearchReading : public TallyTest, public ::testing::WithParamInterface<QueryCase>
+{
+};
+
+TEST_P(FoodSearchReading, FindsRecipeRowsByTheirReading)
+{
+    const RecipeBook book = readingBook();
+    ASSERT_TRUE(book.isAvailable()) << book.problem().toStdString();
+    loadFoodTable(RecipeRows);
+    FoodSearch search;
+    search.takeIn(tally.foodTable(), tally.FoodCount(), book);
+    const QList<int> found = search.find(QString::fromUtf8(GetParam().query));
+    EXPECT_EQ(std::vector<int>(found.begin(), found.end()),
+              std::vector<int>(GetParam().found.begin(), GetParam().found.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FoodSearchReading,
+                         ::testing::Values(QueryCase{"hiragana reading", "からあげ", {1}},
+                                           QueryCase{"katakana reading", "カラアゲ", {1}},
+                                           QueryCase{"half-width reading", "ｶﾗｱｹﾞ", {1}},
+                                           QueryCase{"two words of the reading", "とり から", {1}},
+                                           QueryCase{"reading and class", "しる みそ", {2}},
+                                           QueryCase{"the kanji name finds all", "唐揚げ", {1, 3, 4}},
+                                           QueryCase{"no reading matches", "からあげくん", {}},
+                                           QueryCase{"a word does not run from name into reading", "げトリ", {}}),
+                         [](const ::testing::TestParamInfo<QueryCase> &info) {
+                             std::string name;
+                             for (const char *c = info.param.what; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST_F(FoodSearchRows, WithoutRecipesClassAndNameStillFind)
+{
+    loadFoodTable(RecipeRows);
+    FoodSearch search;
+    search.takeIn(tally.foodTable(), tally.FoodCount(), RecipeBook::fromResource(QStringLiteral(":/nowhere")));
+    EXPECT_TRUE(search.find(QStringLiteral("からあげ")).isEmpty());
+    EXPECT_EQ(search.find(QStringLiteral("唐揚げ")), (QList<int>{1, 3, 4}));
 }
 
 }  // namespace

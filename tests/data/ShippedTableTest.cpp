@@ -5,6 +5,7 @@
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/ProgramFolder.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSet>
 
@@ -61,25 +62,42 @@ TEST_F(ShippedTable, LoadsEveryLineAsOneWellFormedRecord)
     }
 }
 
-TEST_F(ShippedTable, EveryDishOfTheCatalogueCountsItsOwnRowsOnly)
+TEST_F(ShippedTable, EveryDishOfTheCatalogueCountsExactlyItsOwnRow)
 {
     QSet<QString> counted;
-    qsizetype countedLines = 0;
     for (const DishEntry &dish : dishCatalogue()) {
         const QString name = QString::fromUtf8(dish.dishName);
         window.lines.clear();
         tally.SelectDish(name);
-        EXPECT_GE(window.lines.size(), 1)
-            << "no row found by " << dish.page << ' ' << dish.pictureBox << ' ' << name.toStdString();
-        countedLines += window.lines.size();
+        EXPECT_EQ(window.lines.size(), 1) << "rows found by " << dish.page << ' ' << dish.pictureBox << ' '
+                                          << name.toStdString() << ": " << window.lines.join(u" / ").toStdString();
         for (const QString &line : std::as_const(window.lines))
             counted.insert(line);
     }
     EXPECT_EQ(dishCatalogue().size(), 171u);
-    // Every row was counted, and by one dish only: the 171 clicks together
-    // produced exactly one line per row.
-    EXPECT_EQ(counted.size(), rowCount());
-    EXPECT_EQ(countedLines, rowCount());
+    // The 171 clicks counted 171 different rows: none by two dishes.
+    EXPECT_EQ(counted.size(), 171);
+}
+
+// The photographed dishes' rows come first and stay exactly as they were
+// shipped before the everyday foods joined them: the same bytes, whose
+// SHA-256 this is.
+TEST(ShippedTableFile, BeginsWithThePhotographedRowsByteForByte)
+{
+    const QByteArray bytes = readBytes(sourcePath(u"data/syokutou.csv"_s));
+    qsizetype end = 0;
+    for (int line = 1; line <= 171; ++line) {
+        const qsizetype lineEnd = bytes.indexOf("\r\n", end);
+        ASSERT_GE(lineEnd, 0) << "the table ends before line " << line;
+        end = lineEnd + 2;
+    }
+    EXPECT_EQ(QCryptographicHash::hash(bytes.first(end), QCryptographicHash::Sha256).toHex(),
+              QByteArray("d465e31262f92146cfb7d562e2ebc2b9cedd2bc5bea1359bdb60dbc1bc574692"));
+}
+
+TEST_F(ShippedTable, LeavesTwoHundredLinesForTheUsersOwnFoods)
+{
+    EXPECT_LE(rowCount(), 900 - 200);
 }
 
 TEST_F(ShippedTable, EveryRowHasTheRecipeTheProgramCarries)

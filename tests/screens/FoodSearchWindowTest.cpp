@@ -1,8 +1,8 @@
 #include "tests/screens/ScreenFixture.h"
 
+#include "screens/TotalsWindow.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FixedEnvironment.h"
-#include "screens/TotalsWindow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -180,8 +180,10 @@ TEST_F(FoodSearchTest, TheListFollowsEveryKeystroke)
     writeFoodTableLines(Rows);
     openFromMenu();
     type(QStringLiteral("か"));
+    // 鶏の唐揚げ is the shipped row: its reading トリノカラアゲ holds カ.
     EXPECT_EQ(listedNames(),
-              (QStringList{QStringLiteral("とんかつ"), QStringLiteral("ロースカツ丼"), QStringLiteral("ｶﾂｵのたたき")}));
+              (QStringList{QStringLiteral("鶏の唐揚げ"), QStringLiteral("とんかつ"), QStringLiteral("ロースカツ丼"),
+                           QStringLiteral("ｶﾂｵのたたき")}));
     type(QStringLiteral("つ"));
     EXPECT_EQ(listedNames(),
               (QStringList{QStringLiteral("とんかつ"), QStringLiteral("ロースカツ丼"), QStringLiteral("ｶﾂｵのたたき")}));
@@ -485,4 +487,89 @@ TEST_F(FoodSearchTest, TheWindowIsResizableAndItsTableTakesTheSpace)
     EXPECT_FALSE(field()->geometry().intersects(table()->geometry()));
     EXPECT_FALSE(status()->geometry().intersects(addButton()->geometry()));
     EXPECT_EQ(field()->font().family(), table()->font().family());
+}
+
+namespace {
+
+// Rows of the shipped table (their recipes give them readings), then a
+// user's own row of a shipped name with other figures, which has none.
+const QStringList ShippedRows{
+    QStringLiteral("肉料理,鶏の唐揚げ,15,3,368"),
+    QStringLiteral("肉料理,肉じゃが,29.3,3,195"),
+    QStringLiteral("肉料理,豚の角煮,10.5,1.8,430"),
+    QStringLiteral("自家製,豚の角煮,12,2,500"),
+};
+
+struct TypedCase {
+    const char16_t *typed;
+    QStringList names;  // listed, top to bottom
+};
+
+}  // namespace
+
+TEST_F(FoodSearchTest, KanjiNamesAreFoundByTheirReadingAsTyped)
+{
+    writeFoodTableLines(ShippedRows);
+    openFromMenu();
+    const TypedCase cases[] = {
+        {u"からあげ", {QStringLiteral("鶏の唐揚げ")}},
+        {u"カラアゲ", {QStringLiteral("鶏の唐揚げ")}},
+        {u"ｶﾗｱｹﾞ", {QStringLiteral("鶏の唐揚げ")}},
+        {u"とり から", {QStringLiteral("鶏の唐揚げ")}},
+        {u"にくじゃが", {QStringLiteral("肉じゃが")}},
+        {u"ﾆｸ", {QStringLiteral("肉じゃが")}},
+        // The user's own 豚の角煮 is found by its name, not by a reading.
+        {u"かくに", {QStringLiteral("豚の角煮")}},
+        {u"角煮", {QStringLiteral("豚の角煮"), QStringLiteral("豚の角煮")}},
+        {u"とり かくに", {}},
+    };
+    for (const TypedCase &entry : cases) {
+        SCOPED_TRACE(QString::fromUtf16(entry.typed).toStdString());
+        press(Qt::Key_Escape);
+        type(QString::fromUtf16(entry.typed));
+        EXPECT_EQ(field()->text(), QString::fromUtf16(entry.typed));
+        EXPECT_EQ(listedNames(), entry.names);
+    }
+    press(Qt::Key_Escape);
+    type(QStringLiteral("かくに"));
+    const QModelIndex found = table()->model()->index(0, 0);
+    EXPECT_EQ(found.data().toString(), QStringLiteral("肉料理")) << "the shipped row, not the user's";
+}
+
+TEST_F(FoodSearchTest, NothingFoundSaysSoInTheListsPlaceWithTheWords)
+{
+    writeFoodTableLines(ShippedRows);
+    openFromMenu();
+    auto *noMatch = searchWindow()->findChild<QLabel *>(QStringLiteral("noMatch"));
+    ASSERT_NE(noMatch, nullptr);
+    EXPECT_FALSE(noMatch->isVisible()) << "not before anything is typed";
+    EXPECT_TRUE(table()->isVisible());
+
+    type(QStringLiteral("すきやき　ふ"));
+    EXPECT_TRUE(listedNames().isEmpty());
+    EXPECT_TRUE(noMatch->isVisible());
+    EXPECT_FALSE(table()->isVisible());
+    EXPECT_EQ(noMatch->geometry(), table()->geometry()) << "in the list's place";
+    EXPECT_TRUE(noMatch->text().contains(QStringLiteral("「すきやき」「ふ」"))) << noMatch->text().toStdString();
+    EXPECT_TRUE(noMatch->text().contains(QStringLiteral("読み"))) << noMatch->text().toStdString();
+    EXPECT_EQ(focus(), field());
+
+    press(Qt::Key_Escape);
+    type(QStringLiteral("からあげ"));
+    EXPECT_FALSE(noMatch->isVisible());
+    EXPECT_TRUE(table()->isVisible());
+    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("鶏の唐揚げ")});
+}
+
+TEST_F(FoodSearchTest, TypingFromTheTableIntoNothingLeavesTheFocusInTheField)
+{
+    writeFoodTableLines(ShippedRows);
+    openFromMenu();
+    press(Qt::Key_Down);
+    ASSERT_EQ(focus(), table());
+    type(QStringLiteral("ぬ"));
+    EXPECT_TRUE(listedNames().isEmpty());
+    EXPECT_EQ(focus(), field());
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(listedNames().size(), 4);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program under Xvfb with a window manager and saves the
 # screenshots shown in the README: the menu, the first page of each
-# category, the totals window after a few picks, the food search with a
-# query typed and one row counted, and the meal diary over a month of
+# category, the totals window after a few picks, the food search with
+# 「みそ汁」 typed and one row counted, and the meal diary over a month of
 # entries written beforehand.
 #   tools/screenshots/take-screenshots.sh <build dir> <output dir>
 # SCREENSHOT_DISPLAY chooses the X display (default :97).
@@ -125,12 +125,12 @@ click "肉料理１" 4800 7500
 click "判定" 3800 7000
 shot "判定" totals
 
-# The food search from the menu: "かつ" in hiragana also finds カツ; the
-# first row found is counted with Down and Enter.
+# The food search from the menu: 「みそ汁」 finds the miso soups, rows that
+# no photograph reaches; the first row found is counted with Down and Enter.
 click "メニュー" 6000 5700
 search="$(window "食品検索")"
 xdotool windowactivate --sync "$search"
-xdotool type --delay 150 "かつ"
+xdotool type --delay 150 "みそ汁"
 sleep 0.5
 xdotool key --window "$search" Down Return
 sleep 0.7
