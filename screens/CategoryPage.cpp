@@ -8,6 +8,7 @@
 #include "toolkit/PictureBox.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
+#include "screens/portion/PhotographMenu.h"
 #include "core/Tally.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
@@ -66,6 +67,9 @@ void CategoryPage::addPhotographs()
 
         const QString dishName = QString::fromUtf8(dish->dishName);
         Handler::bind(picture, &PictureBox::clicked, m_windows, [this, dishName] { m_tally.SelectDish(dishName); });
+        connect(picture, &PictureBox::menuRequested, this, [this, picture, dishName](const QPoint &at) {
+            Handler::run(m_windows, [&] { PhotographMenu::open(picture, dishName, m_windows, m_tally, at); });
+        });
     }
 }
 

@@ -3,7 +3,9 @@
 #include "core/LoadListeners.h"
 #include "toolkit/Window.h"
 
+class BreakdownView;
 class FoodSearchModel;
+class PortionControls;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -51,6 +53,7 @@ private:
     // Counts the row through the one handler for failures.
     void countAsHandler(int slot);
     void count(int slot);
+    void showBreakdown();
 
     bool fieldKey(int key);
     bool tableKey(QKeyEvent *event);
@@ -65,5 +68,7 @@ private:
     QStackedLayout *m_listPlace = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_add = nullptr;
+    PortionControls *m_portion = nullptr;
+    BreakdownView *m_breakdown = nullptr;
     LoadListeners::Handle m_tableRead;
 };
