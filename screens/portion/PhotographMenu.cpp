@@ -53,6 +53,7 @@ void open(QWidget *photograph, const QString &dishName, WindowRegistry &windows,
         for (const Broth::Left left : {Broth::Left::Half, Broth::Left::All}) {
             QMenu *broth = menu->addMenu(Portion::brothText(left));
             broth->setObjectName(ObjectName + u'/' + Portion::brothText(left));
+            broth->setFont(menu->font());
             addPortions(broth, left, dishName, windows, tally);
         }
     }

@@ -212,6 +212,22 @@ TEST_F(SearchPortions, ThePaneFollowsTheSelectionAndThePortion)
     EXPECT_TRUE(paneMessage()->text().contains(u"利用者自身の食品表"_s)) << paneMessage()->text().toStdString();
 }
 
+TEST_F(SearchPortions, RecipesThatCannotBeReadLeaveThePaneSayingSoAndCountingAsBefore)
+{
+    const RecipeBook damaged = RecipeBook::fromFiles({{u"recipes/fixture.txt"_s, Recipes}}, "01001\tめん\n");
+    ASSERT_FALSE(damaged.isAvailable());
+    program().tally().setRecipeBook(&damaged);
+    selectRow(0);
+    EXPECT_TRUE(paneTable()->isHidden());
+    EXPECT_TRUE(paneMessage()->text().contains(u"表示できません"_s)) << paneMessage()->text().toStdString();
+    EXPECT_TRUE(broth()->isHidden());
+    choose(amount(), u"半分（×0.5）"_s);
+    QTest::mouseClick(add(), Qt::LeftButton);
+    EXPECT_EQ(lines(u"List1"_s), QStringList{u"肉料理   鶏の唐揚げ（×0.5）   32.5g   3g   225Kcal"_s});
+    EXPECT_TRUE(reports().empty());
+    program().tally().setRecipeBook(&book);
+}
+
 class PhotographPortions : public PortionScreens
 {
 protected:
