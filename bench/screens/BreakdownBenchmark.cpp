@@ -4,7 +4,9 @@
 // - a key moving the selection one row, the pane filled for the new row and
 //   everything the key leaves to the event loop done, painting included
 //   (counter us_per_selection, wall clock, to stay under 1000;
-//   cpu_us_per_selection the same in the thread's processor time).
+//   cpu_us_per_selection the same in the thread's processor time);
+// - the same with the pane hidden, what moving the selection costs by
+//   itself (for the record: no limit).
 
 #include "core/recipes/RecipeBook.h"
 #include "screens/WindowNames.h"
@@ -34,7 +36,7 @@ double threadMicroseconds()
     return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
-void SelectionShowsItsBreakdown(benchmark::State &state)
+void timeSelections(benchmark::State &state, bool withPane)
 {
     QTemporaryDir folder;
     if (!QFile::copy(QStringLiteral(FOODTALLY_SHIPPED_TABLE), folder.filePath(QStringLiteral("syokutou.csv"))))
@@ -47,6 +49,8 @@ void SelectionShowsItsBreakdown(benchmark::State &state)
     auto *rows = search->findChild<QTableView *>(QStringLiteral("foundRows"));
     if (!rows || rows->model()->rowCount() < 2 || !RecipeBook::shipped().isAvailable())
         qFatal("the search window did not come up with the shipped table and its recipes");
+    if (!withPane)
+        search->findChild<QWidget *>(QStringLiteral("breakdownPane"))->hide();
     rows->setFocus();
     rows->setCurrentIndex(rows->model()->index(0, 1));
     QCoreApplication::processEvents();
@@ -71,10 +75,22 @@ void SelectionShowsItsBreakdown(benchmark::State &state)
     const double iterations = double(state.iterations());
     state.counters["us_per_selection"] = std::chrono::duration<double, std::micro>(wall).count() / iterations;
     state.counters["cpu_us_per_selection"] = cpu / iterations;
-    state.counters["us_limit"] = 1000;
+    if (withPane)
+        state.counters["us_limit"] = 1000;
     program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+void SelectionShowsItsBreakdown(benchmark::State &state)
+{
+    timeSelections(state, true);
+}
 BENCHMARK(SelectionShowsItsBreakdown)->Unit(benchmark::kMicrosecond);
+
+void SelectionWithoutThePane(benchmark::State &state)
+{
+    timeSelections(state, false);
+}
+BENCHMARK(SelectionWithoutThePane)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -64,5 +64,5 @@ DishBreakdown::DishBreakdown(const FoodRow &row, const Portion &portion, const R
 
 QString DishBreakdown::sourceText()
 {
-    return u"数値は「日本食品標準成分表2020年版（八訂）」（文部科学省）をもとに算出しています。"_s;
+    return u"数値は日本食品標準成分表2020年版（八訂）をもとに算出しています。"_s;
 }

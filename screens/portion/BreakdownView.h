@@ -5,7 +5,8 @@
 class FoodRow;
 class Portion;
 class QLabel;
-class QTableWidget;
+class BreakdownModel;
+class QTableView;
 class RecipeBook;
 
 // What is in a dish: the serving and a table of the recipe's foods (number,
@@ -23,10 +24,12 @@ public:
     void showRow(const FoodRow &row, const Portion &portion, const RecipeBook &book);
 
 private:
+    void setHeading(const QString &text);
     void showMessage(const QString &text);
 
     QLabel *m_heading;
-    QTableWidget *m_table;
+    BreakdownModel *m_model;
+    QTableView *m_table;
     QLabel *m_source;
     QLabel *m_message;
 };

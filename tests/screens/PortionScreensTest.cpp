@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -77,7 +76,7 @@ protected:
     QPushButton *add() { return control<QPushButton>(u"addButton"_s); }
     QLabel *paneHeading() { return control<QLabel>(u"breakdownHeading"_s); }
     QLabel *paneMessage() { return control<QLabel>(u"breakdownMessage"_s); }
-    QTableWidget *paneTable() { return control<QTableWidget>(u"breakdownTable"_s); }
+    QTableView *paneTable() { return control<QTableView>(u"breakdownTable"_s); }
 
     QPoint centreOfRow(int row)
     {
@@ -110,8 +109,9 @@ protected:
     QStringList paneColumn(int column)
     {
         QStringList texts;
-        for (int row = 0; row < paneTable()->rowCount(); ++row)
-            texts << paneTable()->item(row, column)->text();
+        const QAbstractItemModel *model = paneTable()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
         return texts;
     }
 
@@ -334,9 +334,9 @@ TEST_F(PhotographPortions, BreakdownOpensAWindowWithEachRowTheClickCounts)
         headings << heading->text();
     ASSERT_EQ(headings.size(), 2);
     EXPECT_TRUE(headings.at(0).contains(u"鶏の唐揚げ"_s));
-    const auto tables = breakdown->findChildren<QTableWidget *>(u"breakdownTable"_s);
+    const auto tables = breakdown->findChildren<QTableView *>(u"breakdownTable"_s);
     ASSERT_EQ(tables.size(), 2);
-    EXPECT_EQ(tables.at(0)->rowCount(), 3);
+    EXPECT_EQ(tables.at(0)->model()->rowCount(), 3);
     EXPECT_TRUE(tables.at(1)->isHidden());  // the user's own row has none
     EXPECT_EQ(mealLogLineCount(), 0);
 }
