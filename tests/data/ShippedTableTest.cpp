@@ -138,6 +138,22 @@ TEST_F(ShippedTable, EveryRowsBreakdownSumsToTheRow)
     }
 }
 
+// Soups are broth through and through; noodles and rice may be served in
+// it; nothing else has any.
+TEST(ShippedRecipes, BrothIsMarkedInSoupsAndOnlyInDishesServedInIt)
+{
+    const RecipeBook &book = RecipeBook::shipped();
+    ASSERT_TRUE(book.isAvailable()) << book.problem().toStdString();
+    const QStringList servedInBroth{u"汁物"_s, u"麺類"_s, u"主食"_s};
+    for (const RecipeEntry &entry : book.entries()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        if (entry.foodClass == u"汁物")
+            EXPECT_TRUE(entry.hasBroth());
+        if (entry.hasBroth())
+            EXPECT_TRUE(servedInBroth.contains(entry.foodClass)) << entry.foodClass.toStdString();
+    }
+}
+
 TEST_F(ShippedTable, DishesWhoseCaptionDiffersFindTheirRowsByDishName)
 {
     for (const char16_t *dishName : {u"４色ナムル", u"ブドウ酒・白", u"ゴーヤーチャンプル",
