@@ -56,8 +56,8 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 // mouse pointer happens to be.
 void PictureBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                  : mapToGlobal(contentsRect().center());
+    const QPoint at =
+        event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(contentsRect().center());
     event->accept();
     emit menuRequested(at);
 }

@@ -16,7 +16,7 @@
 class Portion final
 {
 public:
-    static constexpr int FactorScale = 2;  // hundredths
+    static constexpr int FactorScale = 2;         // hundredths
     static constexpr qint64 SmallestFactor = 10;  // 0.1
     static constexpr qint64 LargestFactor = 500;  // 5
 

@@ -94,8 +94,7 @@ Decimal roundedTo(const Decimal &value, int decimals)
         return Decimal{0, target};
     const Wide step = powerOfTen(drop);
     const Wide half = step / 2;
-    const Wide mantissa =
-        value.mantissa >= 0 ? (value.mantissa + half) / step : -((-value.mantissa + half) / step);
+    const Wide mantissa = value.mantissa >= 0 ? (value.mantissa + half) / step : -((-value.mantissa + half) / step);
     return Decimal{mantissa, target};
 }
 

@@ -31,8 +31,7 @@ public:
 
     // value × hundredths / 100 less leftUnits (10^-leftScale units),
     // rounded to 10^-decimals: exact, halves away from zero.
-    static FieldValue scaled(const FieldValue &value, qint64 hundredths, qint64 leftUnits, int leftScale,
-                             int decimals);
+    static FieldValue scaled(const FieldValue &value, qint64 hundredths, qint64 leftUnits, int leftScale, int decimals);
 
 private:
     Portion m_portion;

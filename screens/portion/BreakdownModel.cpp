@@ -4,7 +4,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList Headings{u"食品番号"_s, u"食品名"_s, u"重量(g)"_s, u"糖量(g)"_s,
+const QStringList Headings{u"食品番号"_s, u"食品名"_s,   u"重量(g)"_s, u"糖量(g)"_s,
                            u"塩分(g)"_s,  u"カロリー"_s, u"汁"_s};
 
 }  // namespace
@@ -50,9 +50,8 @@ QVariant BreakdownModel::data(const QModelIndex &index, int role) const
             return column >= Sugar && column <= Kcal ? QVariant(m_counted.at(column - Sugar)) : QVariant();
         } else {
             const DishBreakdown::FoodLine &food = m_foods.at(index.row());
-            const QString texts[ColumnCount] = {food.number, food.name, food.grams,
-                                                food.sugar,  food.salt, food.kcal,
-                                                food.broth ? u"○"_s : QString()};
+            const QString texts[ColumnCount] = {
+                food.number, food.name, food.grams, food.sugar, food.salt, food.kcal, food.broth ? u"○"_s : QString()};
             return texts[column];
         }
     case Qt::ToolTipRole:

@@ -53,9 +53,8 @@ BreakdownView::BreakdownView(QWidget *parent)
     const QFontMetrics metrics = m_table->fontMetrics();
     const auto fit = [&](int column, const QString &widest) {
         const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        header->resizeSection(column,
-                              std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(heading)) +
-                                  CellPadding);
+        header->resizeSection(
+            column, std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(heading)) + CellPadding);
     };
     using C = BreakdownModel::Column;
     header->setSectionResizeMode(C::Name, QHeaderView::Stretch);
@@ -115,7 +114,8 @@ void BreakdownView::showRow(const FoodRow &row, const Portion &portion, const Re
         return;
     case DishBreakdown::Kind::OwnRow:
         setHeading(u"内訳：%1"_s.arg(name));
-        showMessage(u"この行は利用者自身の食品表の行です（加えたか、数値を変えた行）。材料の分からない行なので、内訳はありません。"_s);
+        showMessage(
+            u"この行は利用者自身の食品表の行です（加えたか、数値を変えた行）。材料の分からない行なので、内訳はありません。"_s);
         return;
     case DishBreakdown::Kind::Recipe:
         break;

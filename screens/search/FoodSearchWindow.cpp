@@ -273,8 +273,7 @@ void FoodSearchWindow::showBreakdown()
     }
     const RecipeEntry *recipe = m_tally.recipeOf(slot);
     m_portion->setBrothApplies(recipe && recipe->hasBroth());
-    m_breakdown->showRow(m_tally.foodTable().row(slot), m_portion->portion().value_or(Portion()),
-                         m_tally.recipeBook());
+    m_breakdown->showRow(m_tally.foodTable().row(slot), m_portion->portion().value_or(Portion()), m_tally.recipeBook());
 }
 
 bool FoodSearchWindow::eventFilter(QObject *watched, QEvent *event)

@@ -37,8 +37,13 @@ QStringList foodTexts(const DishBreakdown &breakdown)
 {
     QStringList lines;
     for (const DishBreakdown::FoodLine &food : breakdown.foods()) {
-        lines << QStringList{food.number, food.name,  food.grams, food.sugar,
-                             food.salt,   food.kcal,  food.broth ? u"broth"_s : QString()}
+        lines << QStringList{food.number,
+                             food.name,
+                             food.grams,
+                             food.sugar,
+                             food.salt,
+                             food.kcal,
+                             food.broth ? u"broth"_s : QString()}
                      .join(u' ');
     }
     return lines;
@@ -49,9 +54,9 @@ TEST_F(Breakdown, ListsEachFoodAndSumsToTheRow)
     const DishBreakdown breakdown(udon.row(), Portion(), book);
     ASSERT_EQ(breakdown.kind(), DishBreakdown::Kind::Recipe);
     EXPECT_EQ(breakdown.serving(), u"どんぶり1杯"_s);
-    EXPECT_EQ(foodTexts(breakdown), (QStringList{u"01001 めん ゆで 200 38.00 0.60 240.0 "_s,
-                                                 u"17001 だし 300 3.00 4.50 60.0 broth"_s,
-                                                 u"02002 ねぎ 2.5 0.00 0.00 0.0 "_s}));
+    EXPECT_EQ(foodTexts(breakdown),
+              (QStringList{u"01001 めん ゆで 200 38.00 0.60 240.0 "_s, u"17001 だし 300 3.00 4.50 60.0 broth"_s,
+                           u"02002 ねぎ 2.5 0.00 0.00 0.0 "_s}));
     EXPECT_EQ(breakdown.sumSugarTenths(), 410);
     EXPECT_EQ(breakdown.sumSaltTenths(), 51);
     EXPECT_EQ(breakdown.sumKcal(), 300);
@@ -63,9 +68,9 @@ TEST_F(Breakdown, ShowsThePortionAndTheBrothLeftInEachFood)
 {
     const DishBreakdown breakdown(udon.row(), Portion(50, Broth::Left::All), book);
     // The weight in the bowl halves; the broth counts 30 % of its figures.
-    EXPECT_EQ(foodTexts(breakdown), (QStringList{u"01001 めん ゆで 100 19.00 0.30 120.0 "_s,
-                                                 u"17001 だし 150 0.45 0.68 9.0 broth"_s,
-                                                 u"02002 ねぎ 1.25 0.00 0.00 0.0 "_s}));
+    EXPECT_EQ(foodTexts(breakdown),
+              (QStringList{u"01001 めん ゆで 100 19.00 0.30 120.0 "_s, u"17001 だし 150 0.45 0.68 9.0 broth"_s,
+                           u"02002 ねぎ 1.25 0.00 0.00 0.0 "_s}));
     EXPECT_EQ(breakdown.counted().name(), FieldValue(u"かけうどん（×0.5）（汁を残す）"_s));
     EXPECT_EQ(breakdown.counted().sugar(), FieldValue(19.5));
     EXPECT_EQ(breakdown.counted().salt(), FieldValue(1.0));
@@ -74,8 +79,9 @@ TEST_F(Breakdown, ShowsThePortionAndTheBrothLeftInEachFood)
 
 TEST_F(Breakdown, ARowTheRecipeDoesNotGiveHasNone)
 {
-    for (const Row &own : {row(u"麺類"_s, u"かけうどん"_s, 41, 5.2, 300), row(u"自家製"_s, u"かけうどん"_s, 41, 5.1, 300),
-                           row(u"麺類"_s, u"かけうどん大盛り"_s, 41, 5.1, 300)}) {
+    for (const Row &own :
+         {row(u"麺類"_s, u"かけうどん"_s, 41, 5.2, 300), row(u"自家製"_s, u"かけうどん"_s, 41, 5.1, 300),
+          row(u"麺類"_s, u"かけうどん大盛り"_s, 41, 5.1, 300)}) {
         const DishBreakdown breakdown(own.row(), Portion(50, Broth::Left::All), book);
         EXPECT_EQ(breakdown.kind(), DishBreakdown::Kind::OwnRow);
         EXPECT_TRUE(breakdown.foods().isEmpty());

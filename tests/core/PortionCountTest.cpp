@@ -18,8 +18,9 @@ const QString Recipes = u"dish: かけうどん\nclass: 麺類\nreading: カケ�
 
 // Slot 1 has the recipe; the others are a user's own rows.
 const QStringList Rows{
-    u"麺類,かけうどん,41,5.1,300"_s,   u"自家製,おにぎり（鮭）,39.5,1.1,180"_s, u"分類,丸め,0.1,0.3,1"_s,
-    u"分類,丸め二,0.5,0.7,3"_s,        u"分類,負,-0.3,0.25,5"_s,
+    u"麺類,かけうどん,41,5.1,300"_s, u"自家製,おにぎり（鮭）,39.5,1.1,180"_s,
+    u"分類,丸め,0.1,0.3,1"_s,        u"分類,丸め二,0.5,0.7,3"_s,
+    u"分類,負,-0.3,0.25,5"_s,
 };
 
 using L = Broth::Left;
@@ -66,41 +67,41 @@ TEST_P(PortionCount, WritesTheLinesAndTotalsOfAPickWithTheNewNameAndValues)
     EXPECT_EQ(tally.TotalKcal(), FieldValue(c.kcal));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, PortionCount,
-    ::testing::Values(
-        // 19.75, 0.55 and 90: halves go up
-        CountCase{2, 50, L::None, u"自家製   おにぎり（鮭）（×0.5）   19.8g   0.6g   90Kcal",
-                  u"2026/12/03,自家製,おにぎり（鮭）（×0.5）, 19.8 , 0.6 , 90 ", 19.8, 0.6, 90},
-        CountCase{2, 150, L::None, u"自家製   おにぎり（鮭）（×1.5）   59.3g   1.7g   270Kcal",
-                  u"2026/12/03,自家製,おにぎり（鮭）（×1.5）, 59.3 , 1.7 , 270 ", 59.3, 1.7, 270},
-        CountCase{2, 30, L::None, u"自家製   おにぎり（鮭）（×0.3）   11.9g   0.3g   54Kcal",
-                  u"2026/12/03,自家製,おにぎり（鮭）（×0.3）, 11.9 , 0.3 , 54 ", 11.9, 0.3, 54},
-        // A user's own row has no broth to leave: the choice is dropped.
-        CountCase{2, 50, L::All, u"自家製   おにぎり（鮭）（×0.5）   19.8g   0.6g   90Kcal",
-                  u"2026/12/03,自家製,おにぎり（鮭）（×0.5）, 19.8 , 0.6 , 90 ", 19.8, 0.6, 90},
-        // 0.05, 0.15 and 0.5, which a binary product puts below the half
-        CountCase{3, 50, L::None, u"分類   丸め（×0.5）   0.1g   0.2g   1Kcal",
-                  u"2026/12/03,分類,丸め（×0.5）, 0.1 , 0.2 , 1 ", 0.1, 0.2, 1},
-        CountCase{4, 50, L::None, u"分類   丸め二（×0.5）   0.3g   0.4g   2Kcal",
-                  u"2026/12/03,分類,丸め二（×0.5）, 0.3 , 0.4 , 2 ", 0.3, 0.4, 2},
-        CountCase{3, 150, L::None, u"分類   丸め（×1.5）   0.2g   0.5g   2Kcal",
-                  u"2026/12/03,分類,丸め（×1.5）, 0.2 , 0.5 , 2 ", 0.2, 0.5, 2},
-        // -0.15 rounds away from zero; 0.125 down
-        CountCase{5, 50, L::None, u"分類   負（×0.5）   -0.2g   0.1g   3Kcal",
-                  u"2026/12/03,分類,負（×0.5）,-0.2 , 0.1 , 3 ", -0.2, 0.1, 3},
-        // 41 × 0.75 = 30.75, 5.1 × 0.75 = 3.825
-        CountCase{1, 75, L::None, u"麺類   かけうどん（×0.75）   30.8g   3.8g   225Kcal",
-                  u"2026/12/03,麺類,かけうどん（×0.75）, 30.8 , 3.8 , 225 ", 30.8, 3.8, 225},
-        // 35 % of the broth left: 41 - 1.05, 5.1 - 1.575, 300 - 21
-        CountCase{1, 100, L::Half, u"麺類   かけうどん（汁を半分残す）   40g   3.5g   279Kcal",
-                  u"2026/12/03,麺類,かけうどん（汁を半分残す）, 40 , 3.5 , 279 ", 40, 3.5, 279},
-        // 70 % left: 41 - 2.1, 5.1 - 3.15, 300 - 42
-        CountCase{1, 100, L::All, u"麺類   かけうどん（汁を残す）   38.9g   2g   258Kcal",
-                  u"2026/12/03,麺類,かけうどん（汁を残す）, 38.9 , 2 , 258 ", 38.9, 2, 258},
-        // (41 - 2.1) × 0.5 = 19.45, 1.95 × 0.5 = 0.975
-        CountCase{1, 50, L::All, u"麺類   かけうどん（×0.5）（汁を残す）   19.5g   1g   129Kcal",
-                  u"2026/12/03,麺類,かけうどん（×0.5）（汁を残す）, 19.5 , 1 , 129 ", 19.5, 1, 129}));
+INSTANTIATE_TEST_SUITE_P(Choices, PortionCount,
+                         ::testing::Values(
+                             // 19.75, 0.55 and 90: halves go up
+                             CountCase{2, 50, L::None, u"自家製   おにぎり（鮭）（×0.5）   19.8g   0.6g   90Kcal",
+                                       u"2026/12/03,自家製,おにぎり（鮭）（×0.5）, 19.8 , 0.6 , 90 ", 19.8, 0.6, 90},
+                             CountCase{2, 150, L::None, u"自家製   おにぎり（鮭）（×1.5）   59.3g   1.7g   270Kcal",
+                                       u"2026/12/03,自家製,おにぎり（鮭）（×1.5）, 59.3 , 1.7 , 270 ", 59.3, 1.7, 270},
+                             CountCase{2, 30, L::None, u"自家製   おにぎり（鮭）（×0.3）   11.9g   0.3g   54Kcal",
+                                       u"2026/12/03,自家製,おにぎり（鮭）（×0.3）, 11.9 , 0.3 , 54 ", 11.9, 0.3, 54},
+                             // A user's own row has no broth to leave: the choice is dropped.
+                             CountCase{2, 50, L::All, u"自家製   おにぎり（鮭）（×0.5）   19.8g   0.6g   90Kcal",
+                                       u"2026/12/03,自家製,おにぎり（鮭）（×0.5）, 19.8 , 0.6 , 90 ", 19.8, 0.6, 90},
+                             // 0.05, 0.15 and 0.5, which a binary product puts below the half
+                             CountCase{3, 50, L::None, u"分類   丸め（×0.5）   0.1g   0.2g   1Kcal",
+                                       u"2026/12/03,分類,丸め（×0.5）, 0.1 , 0.2 , 1 ", 0.1, 0.2, 1},
+                             CountCase{4, 50, L::None, u"分類   丸め二（×0.5）   0.3g   0.4g   2Kcal",
+                                       u"2026/12/03,分類,丸め二（×0.5）, 0.3 , 0.4 , 2 ", 0.3, 0.4, 2},
+                             CountCase{3, 150, L::None, u"分類   丸め（×1.5）   0.2g   0.5g   2Kcal",
+                                       u"2026/12/03,分類,丸め（×1.5）, 0.2 , 0.5 , 2 ", 0.2, 0.5, 2},
+                             // -0.15 rounds away from zero; 0.125 down
+                             CountCase{5, 50, L::None, u"分類   負（×0.5）   -0.2g   0.1g   3Kcal",
+                                       u"2026/12/03,分類,負（×0.5）,-0.2 , 0.1 , 3 ", -0.2, 0.1, 3},
+                             // 41 × 0.75 = 30.75, 5.1 × 0.75 = 3.825
+                             CountCase{1, 75, L::None, u"麺類   かけうどん（×0.75）   30.8g   3.8g   225Kcal",
+                                       u"2026/12/03,麺類,かけうどん（×0.75）, 30.8 , 3.8 , 225 ", 30.8, 3.8, 225},
+                             // 35 % of the broth left: 41 - 1.05, 5.1 - 1.575, 300 - 21
+                             CountCase{1, 100, L::Half, u"麺類   かけうどん（汁を半分残す）   40g   3.5g   279Kcal",
+                                       u"2026/12/03,麺類,かけうどん（汁を半分残す）, 40 , 3.5 , 279 ", 40, 3.5, 279},
+                             // 70 % left: 41 - 2.1, 5.1 - 3.15, 300 - 42
+                             CountCase{1, 100, L::All, u"麺類   かけうどん（汁を残す）   38.9g   2g   258Kcal",
+                                       u"2026/12/03,麺類,かけうどん（汁を残す）, 38.9 , 2 , 258 ", 38.9, 2, 258},
+                             // (41 - 2.1) × 0.5 = 19.45, 1.95 × 0.5 = 0.975
+                             CountCase{1, 50, L::All, u"麺類   かけうどん（×0.5）（汁を残す）   19.5g   1g   129Kcal",
+                                       u"2026/12/03,麺類,かけうどん（×0.5）（汁を残す）, 19.5 , 1 , 129 ", 19.5, 1,
+                                       129}));
 
 TEST_F(TallyTest, ThePortionOfTheRowItselfIsAPickByteForByte)
 {
@@ -135,8 +136,9 @@ TEST_F(TallyTest, APickWithAPortionCountsEveryMatchingRowWithIt)
     loadFoodTable({u"麺類,うどん,10,1,100"_s, u"麺類,そば,20,2,200"_s, u"麺類,うどん大盛り,15,1.5,150"_s});
     window.calls.clear();
     tally.SelectDish(u"うどん"_s, Portion(200, L::None));
-    EXPECT_EQ(window.calls, (QStringList{u"List1: 麺類   うどん（×2）   20g   2g   200Kcal"_s,
-                                         u"List1: 麺類   うどん大盛り（×2）   30g   3g   300Kcal"_s}));
+    EXPECT_EQ(window.calls,
+              (QStringList{u"List1: 麺類   うどん（×2）   20g   2g   200Kcal"_s,
+                           u"List1: 麺類   うどん大盛り（×2）   30g   3g   300Kcal"_s}));
     EXPECT_EQ(tally.slotsOfDish(u"うどん"_s), (QList<int>{1, 3}));
     EXPECT_EQ(tally.FoodCursor(), 5);
 }

@@ -69,8 +69,9 @@ TEST(Portion, OffersTheFivePortionsByName)
         labels << QString::fromUtf8(preset.label);
         hundredths << preset.hundredths;
     }
-    EXPECT_EQ(labels, (QStringList{u"半分（×0.5）"_s, u"少なめ（×0.75）"_s, u"1人前（×1）"_s, u"多め（×1.5）"_s,
-                                   u"2人前（×2）"_s}));
+    EXPECT_EQ(
+        labels,
+        (QStringList{u"半分（×0.5）"_s, u"少なめ（×0.75）"_s, u"1人前（×1）"_s, u"多め（×1.5）"_s, u"2人前（×2）"_s}));
     EXPECT_EQ(hundredths, (QList<qint64>{50, 75, 100, 150, 200}));
     EXPECT_EQ(Portion::wholePreset().hundredths, 100);
 }

@@ -92,7 +92,8 @@ protected:
         ASSERT_GE(index, 0) << text.toStdString();
         box->showPopup();
         QAbstractItemView *list = box->view();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(index, 0)).center());
         QApplication::processEvents();
     }
     // Types into the 「量」 field as a keyboard does, one character a key.
@@ -234,7 +235,7 @@ protected:
     void SetUp() override
     {
         PortionScreens::SetUp();
-        windows().show(MeatPage);  // reads the food table
+        windows().show(MeatPage);                                         // reads the food table
         picture = window(MeatPage)->findChild<QWidget *>(u"Picture1"_s);  // 鶏の唐揚げ
         ASSERT_NE(picture, nullptr);
     }
@@ -273,9 +274,9 @@ TEST_F(PhotographPortions, TheRightButtonOpensThePortionsAndCountsNothingByItsel
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), u"portionMenu"_s);
-    EXPECT_EQ(texts(menu), (QStringList{u"半分（×0.5）"_s, u"少なめ（×0.75）"_s, u"1人前（×1）"_s, u"多め（×1.5）"_s,
-                                        u"2人前（×2）"_s, u"-"_s, u"汁を半分残す"_s, u"汁を残す"_s, u"-"_s,
-                                        u"内訳…"_s}));
+    EXPECT_EQ(texts(menu),
+              (QStringList{u"半分（×0.5）"_s, u"少なめ（×0.75）"_s, u"1人前（×1）"_s, u"多め（×1.5）"_s,
+                           u"2人前（×2）"_s, u"-"_s, u"汁を半分残す"_s, u"汁を残す"_s, u"-"_s, u"内訳…"_s}));
     EXPECT_TRUE(lines(u"List1"_s).isEmpty());
     EXPECT_EQ(mealLogLineCount(), 0);
     menu->close();
@@ -286,8 +287,9 @@ TEST_F(PhotographPortions, APortionCountsEveryRowALeftClickCounts)
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr);
     clickAction(menu, u"多め（×1.5）"_s);
-    EXPECT_EQ(lines(u"List1"_s), (QStringList{u"肉料理   鶏の唐揚げ（×1.5）   97.5g   9g   675Kcal"_s,
-                                              u"肉料理   鶏の唐揚げ（自家製）（×1.5）   15g   1.5g   150Kcal"_s}));
+    EXPECT_EQ(lines(u"List1"_s),
+              (QStringList{u"肉料理   鶏の唐揚げ（×1.5）   97.5g   9g   675Kcal"_s,
+                           u"肉料理   鶏の唐揚げ（自家製）（×1.5）   15g   1.5g   150Kcal"_s}));
     EXPECT_EQ(mealLogLineCount(), 2);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     // The left click is still the row itself.
@@ -305,8 +307,9 @@ TEST_F(PhotographPortions, LeavingTheBrothAppliesToTheRowsWithBroth)
     clickAction(menu, u"汁を残す"_s);  // opens the submenu
     QTRY_VERIFY(leftAll->isVisible());
     clickAction(leftAll, u"1人前（×1）"_s);
-    EXPECT_EQ(lines(u"List1"_s), (QStringList{u"肉料理   鶏の唐揚げ（汁を残す）   54.5g   2.5g   345Kcal"_s,
-                                              u"肉料理   鶏の唐揚げ（自家製）   10g   1g   100Kcal"_s}));
+    EXPECT_EQ(lines(u"List1"_s),
+              (QStringList{u"肉料理   鶏の唐揚げ（汁を残す）   54.5g   2.5g   345Kcal"_s,
+                           u"肉料理   鶏の唐揚げ（自家製）   10g   1g   100Kcal"_s}));
 }
 
 // The offscreen platform has no keyboard of its own; the menu key arrives
