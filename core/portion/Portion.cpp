@@ -23,10 +23,10 @@ struct ProblemRow {
 };
 
 constexpr std::array<ProblemRow, 4> ProblemTexts{{
-    {Portion::Problem::Empty, "量を 0.1 から 5 までの数で入れてください"},
-    {Portion::Problem::NotANumber, "数として読めません（0.1 から 5 まで、例: 0.3）"},
-    {Portion::Problem::OutOfRange, "0.1 から 5 までの数にしてください"},
-    {Portion::Problem::TooManyDecimals, "小数は 2 桁までにしてください"},
+    {Portion::Problem::Empty, "0.1～5 の数を入れてください"},
+    {Portion::Problem::NotANumber, "数ではありません（例: 0.3）"},
+    {Portion::Problem::OutOfRange, "0.1～5 の範囲で入れてください"},
+    {Portion::Problem::TooManyDecimals, "小数は 2 桁までです"},
 }};
 
 }  // namespace

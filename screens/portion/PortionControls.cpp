@@ -46,6 +46,8 @@ PortionControls::PortionControls(QWidget *parent)
 
     m_message->setObjectName(u"portionMessage"_s);
     m_message->setTextFormat(Qt::PlainText);
+    // The reason takes the room the row has; it never widens the window.
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QPalette warning = m_message->palette();
     warning.setColor(QPalette::WindowText, QColor(176, 0, 0));
     m_message->setPalette(warning);
@@ -92,6 +94,7 @@ void PortionControls::showReading()
 {
     const Portion::Reading read = reading();
     m_message->setText(read.hundredths ? QString() : Portion::problemText(read.problem));
+    m_message->setToolTip(m_message->text());
 }
 
 std::optional<Portion> PortionControls::portion()
