@@ -6,6 +6,7 @@
 #include "screens/WindowNames.h"
 #include "screens/look/ScreenFonts.h"
 #include "screens/portion/BreakdownWindow.h"
+#include "screens/portion/PortionDialog.h"
 #include "toolkit/Handler.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -48,7 +49,13 @@ void open(QWidget *photograph, const QString &dishName, WindowRegistry &windows,
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setFont(ScreenFonts::gothic(ScreenFonts::Size::Small));
     addPortions(menu, Broth::Left::None, dishName, windows, tally);
-    if (anyRowHasBroth(tally, dishName)) {
+    const bool broth = anyRowHasBroth(tally, dishName);
+    QAction *typed = menu->addAction(u"量を入力…"_s);
+    QObject::connect(typed, &QAction::triggered, photograph, [photograph, dishName, broth, &windows, &tally] {
+        auto *dialog = new PortionDialog(photograph, dishName, broth, windows, tally);
+        dialog->open();
+    });
+    if (broth) {
         menu->addSeparator();
         for (const Broth::Left left : {Broth::Left::Half, Broth::Left::All}) {
             QMenu *broth = menu->addMenu(Portion::brothText(left));

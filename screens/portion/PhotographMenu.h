@@ -9,8 +9,9 @@ class WindowRegistry;
 
 // The menu a photograph opens with the right button or the context-menu
 // key: the portions by name, each counting every row a left click counts
-// with that portion; where one of those rows has broth, the same portions
-// with half or all of the broth left; and 「内訳…」. The menu closes itself
+// with that portion, and 「量を入力…」 for a factor typed (PortionDialog);
+// where one of those rows has broth, the same portions with half or all of
+// the broth left; and 「内訳…」. The menu closes itself
 // and is gone after a choice; the left click is not the menu's concern.
 namespace PhotographMenu {
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -274,9 +275,10 @@ TEST_F(PhotographPortions, TheRightButtonOpensThePortionsAndCountsNothingByItsel
     QMenu *menu = openMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), u"portionMenu"_s);
-    EXPECT_EQ(texts(menu),
-              (QStringList{u"半分（×0.5）"_s, u"少なめ（×0.75）"_s, u"1人前（×1）"_s, u"多め（×1.5）"_s,
-                           u"2人前（×2）"_s, u"-"_s, u"汁を半分残す"_s, u"汁を残す"_s, u"-"_s, u"内訳…"_s}));
+    EXPECT_EQ(
+        texts(menu),
+        (QStringList{u"半分（×0.5）"_s, u"少なめ（×0.75）"_s, u"1人前（×1）"_s, u"多め（×1.5）"_s, u"2人前（×2）"_s,
+                     u"量を入力…"_s, u"-"_s, u"汁を半分残す"_s, u"汁を残す"_s, u"-"_s, u"内訳…"_s}));
     EXPECT_TRUE(lines(u"List1"_s).isEmpty());
     EXPECT_EQ(mealLogLineCount(), 0);
     menu->close();
@@ -314,6 +316,34 @@ TEST_F(PhotographPortions, LeavingTheBrothAppliesToTheRowsWithBroth)
 
 // The offscreen platform has no keyboard of its own; the menu key arrives
 // as the keyboard's context menu request, which X11 and Windows send.
+TEST_F(PhotographPortions, ATypedFactorIsRefusedBesideTheFieldOrCountsEveryRow)
+{
+    QMenu *menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    clickAction(menu, u"量を入力…"_s);
+    auto *dialog = window(MeatPage)->findChild<QDialog *>(u"portionDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    QLineEdit *field = dialog->findChild<QComboBox *>(u"portionField"_s)->lineEdit();
+    auto *reason = dialog->findChild<QLabel *>(u"portionMessage"_s);
+    EXPECT_FALSE(dialog->findChild<QComboBox *>(u"brothField"_s)->isHidden());
+    for (const QChar character : u"9"_s)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(reason->text().isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(mealLogLineCount(), 0);
+
+    QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar character : u"0.3"_s)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(lines(u"List1"_s),
+              (QStringList{u"肉料理   鶏の唐揚げ（×0.3）   19.5g   1.8g   135Kcal"_s,
+                           u"肉料理   鶏の唐揚げ（自家製）（×0.3）   3g   0.3g   30Kcal"_s}));
+    EXPECT_TRUE(reports().empty());
+}
+
 TEST_F(PhotographPortions, TheMenuKeyOpensItOverThePhotograph)
 {
     picture->setFocus();
