@@ -62,6 +62,7 @@ public:
     // In line order; a partial last line comes last.
     QList<UnreadableLine> unreadableLines() const;
     QList<int> unreadableLineNumbers() const;
+    // Test support: the count without building the list.
     int unreadableLineCount() const;
     // The last line has no line end yet.
     bool hasPartialLine() const;
@@ -69,6 +70,7 @@ public:
     // Every byte fed, the partial last line included: what a removal
     // checks the file against.
     const ContentFingerprint &content() const { return m_content; }
+    // Test support: which of the two encodings the log was taken to be in.
     bool readsAsUtf8() const { return m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf8ByMark; }
 
 private:

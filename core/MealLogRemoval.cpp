@@ -4,6 +4,7 @@
 #include "core/DiaryEntry.h"
 #include "core/FileErrorText.h"
 #include "core/FileFailure.h"
+#include "core/ProgramFiles.h"
 
 namespace MealLogRemoval {
 
@@ -21,7 +22,7 @@ QString temporaryFileName(const QString &path)
 // What was being done when the step failed, naming the file concerned.
 QString stepText(const FileIo::ReplacementOutcome &failure, const QString &logPath)
 {
-    const QString target = failure.target == ReplacementTarget::Backup ? backupPath(logPath) : logPath;
+    const QString target = failure.target == ReplacementTarget::Backup ? ProgramFiles::backupOf(logPath) : logPath;
     switch (failure.step) {
     case ReplacementStep::ReadFile:
         return QStringLiteral("食事記録 %1 を読めませんでした。").arg(fileLabel(logPath));
@@ -38,11 +39,6 @@ QString stepText(const FileIo::ReplacementOutcome &failure, const QString &logPa
 }
 
 }  // namespace
-
-QString backupPath(const QString &logPath)
-{
-    return logPath + QStringLiteral(".bak");
-}
 
 Outcome removeEntry(const QString &logPath, const DiaryEntry &entry, const ContentFingerprint &readFrom,
                     const FileIo::ReplacementFaults &faults)
@@ -70,7 +66,8 @@ Outcome removeEntry(const QString &logPath, const DiaryEntry &entry, const Conte
         rest.remove(entry.offset, entry.length);
         return rest;
     };
-    const FileIo::ReplacementOutcome outcome = FileIo::replaceWhole(logPath, backupPath(logPath), withoutLine, faults);
+    const FileIo::ReplacementOutcome outcome =
+        FileIo::replaceWhole(logPath, ProgramFiles::backupOf(logPath), withoutLine, faults);
     switch (outcome.result) {
     case FileIo::ReplacementOutcome::Result::Replaced:
         return {Result::Removed, {}};

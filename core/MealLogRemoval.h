@@ -33,8 +33,6 @@ struct Outcome {
     QString message;  // Japanese, for Failed and LogChanged
 };
 
-QString backupPath(const QString &logPath);
-
 // readFrom is the content the entry was read from (MealLogDiary::content).
 // faults lets tests make a step of the rewrite fail.
 Outcome removeEntry(const QString &logPath, const DiaryEntry &entry, const ContentFingerprint &readFrom,

@@ -7,6 +7,7 @@
 #include "core/MealLogFile.h"
 #include "core/MealLogLine.h"
 #include "core/ProgramEnvironment.h"
+#include "core/ProgramFiles.h"
 #include "core/TextCodec.h"
 #include "core/TotalsWindowPort.h"
 #include "core/portion/Portion.h"
@@ -20,12 +21,6 @@ Tally::Tally(const ProgramEnvironment &environment, TotalsWindowPort &totalsWind
     : m_environment(environment)
     , m_totalsWindow(totalsWindow)
 {
-}
-
-QString Tally::filePath(const char *fileName) const
-{
-    // Qt takes '/' on every system; failure details show the native form.
-    return m_environment.programFolder() + u'/' + QLatin1StringView(fileName);
 }
 
 void Tally::LoadFoodTable()
@@ -42,7 +37,7 @@ LoadListeners::Handle Tally::onFoodTableRead(LoadListeners::Listener listener)
 void Tally::readFoodTable()
 {
     m_foodCursor = 1;
-    const QString path = filePath(FoodTableFileName);
+    const QString path = ProgramFiles(m_environment.programFolder()).foodTable();
     const FileIo::ReadOutcome file = FileIo::readWholeFile(path);
     if (file.error != FileError::None)
         raiseFileFailure(file.error, path);
@@ -171,7 +166,7 @@ void Tally::AppendMealLog(int slot)
 
 void Tally::appendMealLog(const FoodRow &row)
 {
-    const QString path = filePath(MealLogFileName);
+    const QString path = ProgramFiles(m_environment.programFolder()).mealLog();
     const QString line = MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), row);
     MealLogFile::appendLine(path, line);
 }

@@ -33,9 +33,6 @@ struct RecipeEntry;
 class Tally final
 {
 public:
-    static constexpr const char *FoodTableFileName = "syokutou.csv";
-    static constexpr const char *MealLogFileName = "syokujikiroku.csv";
-
     Tally(const ProgramEnvironment &environment, TotalsWindowPort &totalsWindow);
 
     void LoadFoodTable();
@@ -68,6 +65,8 @@ public:
 
     const FoodTable &foodTable() const { return m_foodTable; }
     std::optional<int> FoodCount() const { return m_foodCount; }
+    // Test and fuzzing support: the rest of a run's state, which the
+    // program only writes (ShowTotals reads the totals from inside).
     std::optional<int> FoodCursor() const { return m_foodCursor; }
     std::optional<int> DishNameLength() const { return m_dishNameLength; }
     const FieldValue &TotalSugar() const { return m_totalSugar; }
@@ -75,7 +74,6 @@ public:
     const FieldValue &TotalKcal() const { return m_totalKcal; }
 
 private:
-    QString filePath(const char *fileName) const;
     void count(const FoodRow &row);
     void appendMealLog(const FoodRow &row);
 
@@ -87,7 +85,7 @@ private:
     FoodTable m_foodTable;
     std::optional<int> m_foodCount;
     std::optional<int> m_foodCursor;
-    std::optional<int> m_dishNameLength;
+    std::optional<int> m_dishNameLength;  // written by each pick, read only by tests
     FieldValue m_totalSugar;
     // Salt alone is declared a double: it starts at 0, not empty, so even the first salt text that is not a number is
     // failure 13.

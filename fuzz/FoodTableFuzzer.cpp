@@ -9,6 +9,7 @@
 #include "core/FieldValue.h"
 #include "core/FoodTable.h"
 #include "core/ProgramEnvironment.h"
+#include "core/ProgramFiles.h"
 #include "core/Tally.h"
 #include "core/TotalsWindowPort.h"
 
@@ -104,8 +105,8 @@ QStringList dishNames(const Tally &tally)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString folder = programFolder();
-    const QString tablePath = folder + u'/' + QLatin1StringView(Tally::FoodTableFileName);
-    const QString logPath = folder + u'/' + QLatin1StringView(Tally::MealLogFileName);
+    const QString tablePath = ProgramFiles(folder).foodTable();
+    const QString logPath = ProgramFiles(folder).mealLog();
     writeFile(tablePath, data, size);
     QFile::remove(logPath);
 

@@ -1,12 +1,12 @@
 #include "screens/MainMenu.h"
 
+#include "screens/WindowNames.h"
 #include "screens/catalogue/CategoryCatalogue.h"
-#include "toolkit/Controls.h"
-#include "toolkit/Handler.h"
 #include "screens/catalogue/PageCatalogue.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
-#include "screens/WindowNames.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Handler.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QLabel>
@@ -31,8 +31,8 @@ struct MenuButton {
 };
 
 // In tab order: "終了" comes before "低糖質食品・パン・菓子類" although it stands below it.
-// "食事記録" and "食品検索" came later: they follow the category buttons, in
-// the right-hand column below "アルコール飲料".
+// "食事記録" and "食品検索", the two buttons that open no category, follow
+// the category buttons, in the right-hand column below "アルコール飲料".
 // clang-format off
 constexpr MenuButton Buttons[] = {
     {.control = "Command1",  .twips = {840, 1320, 1815, 735},  .opens = Category::Meat},

@@ -1,11 +1,11 @@
 #include "screens/TotalsWindow.h"
 
-#include "toolkit/Controls.h"
-#include "toolkit/Handler.h"
-#include "screens/look/ScreenColours.h"
-#include "screens/look/ScreenFonts.h"
 #include "core/Tally.h"
 #include "screens/WindowNames.h"
+#include "screens/look/ScreenColours.h"
+#include "screens/look/ScreenFonts.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Handler.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QListWidget>

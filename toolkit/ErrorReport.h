@@ -7,8 +7,10 @@
 class Failure;
 
 // The one place that shows a failure to the user: a message box with the
-// failure's number and description, titled with the program's name. It is
-// the program's only dialog. Tests replace the box with a recorder.
+// failure's number and description, titled with the program's name, after
+// which the run ends. The stored-layout windows have no other dialog; the
+// diary's own message boxes (a removal's question, a limit not saved) tell
+// of things the run goes on after. Tests replace the box with a recorder.
 namespace ErrorReport {
 
 using Presenter = std::function<void(int number, const QString &message)>;

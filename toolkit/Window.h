@@ -5,10 +5,12 @@
 #include <QPixmap>
 #include <QWidget>
 
-// One top-level window of the program (Form2 to Form22): a fixed layout in
-// a client area of given size, an optional background picture drawn under
-// every control, and an optional Load handler. The registry creates, shows,
-// hides and ends windows; a window never moves or changes its controls.
+// One top-level window of the program: a client area of given size, an
+// optional background picture drawn under every control, and an optional
+// Load handler. The registry creates, shows, hides and ends windows. The
+// stored-layout windows (Form2 to Form22) hold a fixed layout and never
+// move or change their controls; the diary and the search lay theirs out
+// with Qt layouts, which follow the size the user gives them.
 class Window : public QWidget
 {
     Q_OBJECT

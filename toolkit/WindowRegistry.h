@@ -32,6 +32,7 @@ public:
     }
 
     Window *find(const QString &name) const;
+    // Test support: whether the window has been created and not closed.
     bool exists(const QString &name) const { return find(name) != nullptr; }
 
     // Not modal, no owner: visible, in front and active.
@@ -52,6 +53,7 @@ public:
     void setExitFunction(ExitFunction exit) { m_exit = std::move(exit); }
 
 signals:
+    // Test support: tests watch the order in which windows come up.
     void windowCreated(const QString &name);
 
 private:

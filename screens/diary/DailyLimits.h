@@ -2,20 +2,18 @@
 
 #include "screens/diary/Nutrient.h"
 
+#include <array>
 #include <optional>
 
 // A limit per day for each amount; a limit the user cleared is no limit.
 class DailyLimits
 {
 public:
-    // Salt 7.5 g: the target for men in 日本人の食事摂取基準（2020年版）.
-    // Sugar 130 g: the upper end of the 70 to 130 g a day of ロカボ
-    // low-carbohydrate guidance. Energy depends too much on the person to
-    // have a default.
+    // Each amount's default limit (NutrientTable).
     static DailyLimits defaults();
 
-    std::optional<double> limit(Nutrient nutrient) const;
-    void setLimit(Nutrient nutrient, std::optional<double> value);
+    std::optional<double> limit(Nutrient nutrient) const { return m_limits[std::size_t(nutrient)]; }
+    void setLimit(Nutrient nutrient, std::optional<double> value) { m_limits[std::size_t(nutrient)] = value; }
 
     // Over the limit: more than it as both are shown (NutrientText::shown,
     // to 0.1 g, to 1 kcal), so a day shown as 7.5 g is never called over a
@@ -23,7 +21,5 @@ public:
     bool exceeds(Nutrient nutrient, double amount) const;
 
 private:
-    std::optional<double> m_sugar;
-    std::optional<double> m_salt;
-    std::optional<double> m_energy;
+    std::array<std::optional<double>, AllNutrients.size()> m_limits{};
 };

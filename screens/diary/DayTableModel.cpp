@@ -12,33 +12,21 @@ const QColor OverBackground{255, 205, 196};
 const QColor OverText{150, 20, 0};
 const QColor TodayBackground{255, 240, 150};
 
-std::optional<Nutrient> nutrientOf(int column)
-{
-    switch (column) {
-    case DayTableModel::SugarColumn:
-        return Nutrient::Sugar;
-    case DayTableModel::SaltColumn:
-        return Nutrient::Salt;
-    case DayTableModel::EnergyColumn:
-        return Nutrient::Energy;
-    default:
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
-double DayRow::amount(Nutrient nutrient) const
+static_assert(DayTableModel::KcalColumn == DayTableModel::SugarColumn + int(Nutrient::Kcal) &&
+              DayTableModel::OverColumn == DayTableModel::SugarColumn + int(AllNutrients.size()));
+
+DayRow DayRow::of(const DiaryDay &day)
 {
-    switch (nutrient) {
-    case Nutrient::Sugar:
-        return sugar;
-    case Nutrient::Salt:
-        return salt;
-    case Nutrient::Energy:
-        return energy;
-    }
-    return 0;
+    return {day.date, day.entryCount(), {day.sugar, day.salt, day.kcal}};
+}
+
+std::optional<Nutrient> DayTableModel::nutrientOf(int column)
+{
+    if (column < SugarColumn || column >= OverColumn)
+        return std::nullopt;
+    return Nutrient(column - SugarColumn);
 }
 
 DayTableModel::DayTableModel(QObject *parent)
@@ -84,6 +72,11 @@ QStringList DayTableModel::overLimit(const DayRow &day) const
     return names;
 }
 
+QString DayTableModel::dateText(QDate date)
+{
+    return QLocale().toString(date, QStringLiteral("yyyy/MM/dd (ddd)"));
+}
+
 int DayTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_days.size());
@@ -107,7 +100,7 @@ QVariant DayTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         switch (index.column()) {
         case DateColumn: {
-            const QString date = QLocale().toString(day.date, QStringLiteral("yyyy/MM/dd (ddd)"));
+            const QString date = dateText(day.date);
             return today ? date + QStringLiteral(" 今日") : date;
         }
         case CountColumn:
@@ -157,17 +150,13 @@ QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (const std::optional<Nutrient> nutrient = nutrientOf(section))
+        return NutrientText::heading(*nutrient);
     switch (section) {
     case DateColumn:
         return QStringLiteral("日付");
     case CountColumn:
         return QStringLiteral("件数");
-    case SugarColumn:
-        return NutrientText::heading(Nutrient::Sugar);
-    case SaltColumn:
-        return NutrientText::heading(Nutrient::Salt);
-    case EnergyColumn:
-        return NutrientText::heading(Nutrient::Energy);
     case OverColumn:
         return QStringLiteral("上限");
     }

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "core/MealLogDiary.h"
 #include "screens/diary/DailyLimits.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QList>
 
+#include <array>
+#include <optional>
+
 // One day of the meal log: how many entries and their totals.
 struct DayRow {
     QDate date;
     int entryCount = 0;
-    double sugar = 0;
-    double salt = 0;
-    double energy = 0;
+    std::array<double, AllNutrients.size()> amounts{};  // by Nutrient
 
-    double amount(Nutrient nutrient) const;
+    static DayRow of(const DiaryDay &day);
+    double amount(Nutrient nutrient) const { return amounts[std::size_t(nutrient)]; }
     bool operator==(const DayRow &) const = default;
 };
 
@@ -26,8 +29,10 @@ class DayTableModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { DateColumn, CountColumn, SugarColumn, SaltColumn, EnergyColumn, OverColumn, ColumnCount };
+    enum Column { DateColumn, CountColumn, SugarColumn, SaltColumn, KcalColumn, OverColumn, ColumnCount };
     static constexpr int DateRole = Qt::UserRole;
+    // The amounts' columns follow each other in the order of Nutrient.
+    static std::optional<Nutrient> nutrientOf(int column);
 
     explicit DayTableModel(QObject *parent = nullptr);
 
@@ -38,6 +43,8 @@ public:
     const QList<DayRow> &days() const { return m_days; }
     int rowOf(QDate date) const;
     QStringList overLimit(const DayRow &day) const;
+    // "2026/12/03 (木)": a day as the diary names it.
+    static QString dateText(QDate date);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -18,15 +18,6 @@ namespace {
 const QColor WithinColour{74, 127, 181};
 const QColor OverColour{214, 69, 48};
 
-QFont chartFont(qreal points, bool bold = false)
-{
-    QFont font(ScreenFonts::gothicFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // About seven labels whatever the range, always one under today.
 int labelStep(qsizetype dayCount)
 {
@@ -45,27 +36,33 @@ DiaryChart::DiaryChart(QWidget *parent)
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
-    chart->setTitleFont(chartFont(11, true));
+    chart->setTitleFont(ScreenFonts::gothicAt(11, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(chartFont(9));
+    chart->legend()->setFont(ScreenFonts::gothicAt(9));
     chart->setMargins(QMargins(4, 4, 4, 4));
     setMinimumSize(360, 240);
 }
 
 void DiaryChart::showDays(Nutrient nutrient, const QList<ChartDay> &days, const DailyLimits &limits)
 {
-    const std::optional<double> limit = limits.limit(nutrient);
     QChart *chart = this->chart();
     chart->removeAllSeries();
     for (QAbstractAxis *axis : chart->axes()) {
         chart->removeAxis(axis);
         delete axis;
     }
-
-    const QString unit = NutrientText::unit(nutrient);
     chart->setTitle(QStringLiteral("%1（直近 %2 日）").arg(NutrientText::name(nutrient)).arg(days.size()));
 
-    auto *within = new QBarSet(limit ? QStringLiteral("上限以内") : NutrientText::name(nutrient));
+    const std::optional<double> limit = limits.limit(nutrient);
+    QStackedBarSeries *bars = addBars(nutrient, days, limits);
+    const auto [xAxis, yAxis] = addAxes(bars, nutrient, days, limit);
+    if (limit)
+        addLimitLine(nutrient, *limit, days.size(), xAxis, yAxis);
+}
+
+QStackedBarSeries *DiaryChart::addBars(Nutrient nutrient, const QList<ChartDay> &days, const DailyLimits &limits)
+{
+    auto *within = new QBarSet(limits.limit(nutrient) ? QStringLiteral("上限以内") : NutrientText::name(nutrient));
     within->setObjectName(QString::fromLatin1(WithinSetName));
     within->setColor(WithinColour);
     within->setBorderColor(WithinColour.darker(130));
@@ -74,23 +71,34 @@ void DiaryChart::showDays(Nutrient nutrient, const QList<ChartDay> &days, const 
     over->setColor(OverColour);
     over->setBorderColor(OverColour.darker(130));
 
-    double highest = 0;
     for (const ChartDay &day : days) {
         const double amount = day.amount.value_or(0);
         const bool isOver = limits.exceeds(nutrient, amount);
         *within << (isOver ? 0.0 : amount);
         *over << (isOver ? amount : 0.0);
-        highest = std::max(highest, amount);
     }
     auto *bars = new QStackedBarSeries;
     bars->append(within);
     bars->append(over);
     bars->setBarWidth(0.7);
-    chart->addSeries(bars);
+    chart()->addSeries(bars);
+    if (!limits.limit(nutrient)) {
+        // Without a limit nothing is over it: one colour, no legend entry for "over".
+        for (QLegendMarker *marker : chart()->legend()->markers(bars)) {
+            if (marker->label() == over->label())
+                marker->setVisible(false);
+        }
+    }
+    return bars;
+}
 
+std::pair<QAbstractAxis *, QAbstractAxis *> DiaryChart::addAxes(QStackedBarSeries *bars, Nutrient nutrient,
+                                                                const QList<ChartDay> &days,
+                                                                std::optional<double> limit)
+{
     auto *xAxis = new QCategoryAxis;
     xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    xAxis->setLabelsFont(chartFont(9));
+    xAxis->setLabelsFont(ScreenFonts::gothicAt(9));
     xAxis->setStartValue(-0.5);
     xAxis->setRange(-0.5, double(days.size()) - 0.5);
     xAxis->setGridLineVisible(false);
@@ -100,38 +108,39 @@ void DiaryChart::showDays(Nutrient nutrient, const QList<ChartDay> &days, const 
         labelled.prepend(index);
     for (qsizetype index : labelled)
         xAxis->append(days[index].date.toString(QStringLiteral("M/d")), double(index));
-    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart()->addAxis(xAxis, Qt::AlignBottom);
     bars->attachAxis(xAxis);
 
+    double highest = 0;
+    for (const ChartDay &day : days)
+        highest = std::max(highest, day.amount.value_or(0));
     auto *yAxis = new QValueAxis;
-    yAxis->setLabelsFont(chartFont(9));
-    yAxis->setTitleText(unit);
-    yAxis->setTitleFont(chartFont(9));
-    yAxis->setLabelFormat(nutrient == Nutrient::Energy ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
-    const double top = std::max({highest, limit.value_or(0), nutrient == Nutrient::Energy ? 100.0 : 1.0});
+    yAxis->setLabelsFont(ScreenFonts::gothicAt(9));
+    yAxis->setTitleText(NutrientText::unit(nutrient));
+    yAxis->setTitleFont(ScreenFonts::gothicAt(9));
+    yAxis->setLabelFormat(QStringLiteral("%.%1f").arg(NutrientText::decimals(nutrient)));
+    const double top = std::max({highest, limit.value_or(0), facts(nutrient).chartFloor});
     yAxis->setRange(0, top * 1.1);
     yAxis->applyNiceNumbers();
-    chart->addAxis(yAxis, Qt::AlignLeft);
+    chart()->addAxis(yAxis, Qt::AlignLeft);
     bars->attachAxis(yAxis);
+    return {xAxis, yAxis};
+}
 
-    if (limit) {
-        auto *line = new QLineSeries;
-        line->setObjectName(QString::fromLatin1(LimitLineName));
-        line->setName(QStringLiteral("上限 %1 %2").arg(NutrientText::amount(nutrient, *limit), unit));
-        QPen pen(OverColour.darker(120));
-        pen.setWidthF(2);
-        pen.setStyle(Qt::DashLine);
-        line->setPen(pen);
-        line->append(-0.5, *limit);
-        line->append(double(days.size()) - 0.5, *limit);
-        chart->addSeries(line);
-        line->attachAxis(xAxis);
-        line->attachAxis(yAxis);
-    } else {
-        // Without a limit nothing is over it: one colour, no legend entry for "over".
-        for (QLegendMarker *marker : chart->legend()->markers(bars)) {
-            if (marker->label() == over->label())
-                marker->setVisible(false);
-        }
-    }
+void DiaryChart::addLimitLine(Nutrient nutrient, double limit, qsizetype dayCount, QAbstractAxis *xAxis,
+                              QAbstractAxis *yAxis)
+{
+    auto *line = new QLineSeries;
+    line->setObjectName(QString::fromLatin1(LimitLineName));
+    line->setName(
+        QStringLiteral("上限 %1 %2").arg(NutrientText::amount(nutrient, limit), NutrientText::unit(nutrient)));
+    QPen pen(OverColour.darker(120));
+    pen.setWidthF(2);
+    pen.setStyle(Qt::DashLine);
+    line->setPen(pen);
+    line->append(-0.5, limit);
+    line->append(double(dayCount) - 0.5, limit);
+    chart()->addSeries(line);
+    line->attachAxis(xAxis);
+    line->attachAxis(yAxis);
 }

@@ -7,6 +7,10 @@
 #include <QList>
 
 #include <optional>
+#include <utility>
+
+class QAbstractAxis;
+class QStackedBarSeries;
 
 // One day of the chart: its total, or nothing on a day without entries.
 struct ChartDay {
@@ -29,4 +33,12 @@ public:
     static constexpr const char *WithinSetName = "withinLimit";
     static constexpr const char *OverSetName = "overLimit";
     static constexpr const char *LimitLineName = "limitLine";
+
+private:
+    // Each adds its part to the chart: the bar sets within and over the
+    // limit, the axes of days and amounts, and the dashed limit line.
+    QStackedBarSeries *addBars(Nutrient nutrient, const QList<ChartDay> &days, const DailyLimits &limits);
+    std::pair<QAbstractAxis *, QAbstractAxis *> addAxes(QStackedBarSeries *bars, Nutrient nutrient,
+                                                        const QList<ChartDay> &days, std::optional<double> limit);
+    void addLimitLine(Nutrient nutrient, double limit, qsizetype dayCount, QAbstractAxis *xAxis, QAbstractAxis *yAxis);
 };

@@ -1,21 +1,14 @@
 #include "screens/diary/DiarySettings.h"
 
-#include <QDir>
+#include "core/ProgramFiles.h"
+
 #include <QSettings>
 
 namespace {
 
 QString limitKey(Nutrient nutrient)
 {
-    switch (nutrient) {
-    case Nutrient::Sugar:
-        return QStringLiteral("limits/sugar");
-    case Nutrient::Salt:
-        return QStringLiteral("limits/salt");
-    case Nutrient::Energy:
-        return QStringLiteral("limits/energy");
-    }
-    return {};
+    return QStringLiteral("limits/") + QLatin1StringView(facts(nutrient).key);
 }
 
 const QString SizeKey = QStringLiteral("diary/size");
@@ -31,8 +24,7 @@ bool written(QSettings &settings)
 }  // namespace
 
 DiarySettings::DiarySettings(const QString &programFolder)
-    : m_folder(programFolder)
-    , m_path(QDir(programFolder).filePath(QString::fromLatin1(FileName)))
+    : m_path(ProgramFiles(programFolder).settings())
 {
 }
 

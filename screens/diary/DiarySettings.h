@@ -7,18 +7,14 @@
 
 #include <optional>
 
-// The diary's settings in food-tally.ini, in the program folder beside the
-// food table and the meal log, so that one folder holds all of the user's
-// files. A limit never set takes its default; a cleared one is stored as
+// The diary's settings in food-tally.ini (ProgramFiles::settings), beside
+// the food table and the meal log. A limit never set takes its default; a cleared one is stored as
 // empty, so that it stays cleared after a restart.
 class DiarySettings
 {
 public:
-    static constexpr const char *FileName = "food-tally.ini";
-
     explicit DiarySettings(const QString &programFolder);
 
-    QString folder() const { return m_folder; }
     QString filePath() const { return m_path; }
 
     DailyLimits limits() const;
@@ -33,6 +29,5 @@ public:
     bool saveWindowShape(const WindowShape &shape);
 
 private:
-    QString m_folder;
     QString m_path;
 };

@@ -1,8 +1,27 @@
 #include "screens/diary/EntryTableModel.h"
 
+#include <algorithm>
+
 EntryTableModel::EntryTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
+}
+
+EntryRow EntryRow::of(const DiaryEntry &entry)
+{
+    return {entry.lineNumber, entry.foodClass, entry.foodName, entry.sugarText, entry.saltText, entry.kcalText};
+}
+
+int EntryTableModel::rowOf(const EntryRow &wanted) const
+{
+    const auto sameFood = [&wanted](const EntryRow &row) {
+        return row.foodClass == wanted.foodClass && row.name == wanted.name && row.sugar == wanted.sugar &&
+            row.salt == wanted.salt && row.kcal == wanted.kcal;
+    };
+    qsizetype found = m_entries.indexOf(wanted);
+    if (found < 0)
+        found = std::find_if(m_entries.cbegin(), m_entries.cend(), sameFood) - m_entries.cbegin();
+    return found < m_entries.size() ? int(found) : -1;
 }
 
 void EntryTableModel::setEntries(QList<EntryRow> entries)
@@ -21,7 +40,7 @@ int EntryTableModel::rowCount(const QModelIndex &parent) const
 
 int EntryTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : FoodColumns::Count;
 }
 
 QVariant EntryTableModel::data(const QModelIndex &index, int role) const
@@ -31,20 +50,20 @@ QVariant EntryTableModel::data(const QModelIndex &index, int role) const
     const EntryRow &entry = m_entries[index.row()];
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
-        case ClassColumn:
+        case FoodColumns::Class:
             return entry.foodClass;
-        case NameColumn:
+        case FoodColumns::Name:
             return entry.name;
         // The log pads numbers with a blank on each side.
-        case SugarColumn:
+        case FoodColumns::Sugar:
             return entry.sugar.trimmed();
-        case SaltColumn:
+        case FoodColumns::Salt:
             return entry.salt.trimmed();
-        case EnergyColumn:
-            return entry.energy.trimmed();
+        case FoodColumns::Kcal:
+            return entry.kcal.trimmed();
         }
     }
-    if (role == Qt::TextAlignmentRole && index.column() >= SugarColumn)
+    if (role == Qt::TextAlignmentRole && index.column() >= FoodColumns::Sugar)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DiaryEntry.h"
 #include "screens/look/FoodColumns.h"
 
 #include <QAbstractTableModel>
@@ -13,30 +14,26 @@ struct EntryRow {
     QString name;
     QString sugar;
     QString salt;
-    QString energy;
+    QString kcal;
 
+    static EntryRow of(const DiaryEntry &entry);
     bool operator==(const EntryRow &) const = default;
 };
 
-// The entries of one day in the order written: 分類, 品名, 糖量, 塩分,
-// カロリー, each exactly as the log has it (the blanks around a number aside).
+// The entries of one day in the order written, in the columns of
+// FoodColumns, each exactly as the log has it (the blanks around a number
+// aside).
 class EntryTableModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column {
-        ClassColumn = FoodColumns::Class,
-        NameColumn = FoodColumns::Name,
-        SugarColumn = FoodColumns::Sugar,
-        SaltColumn = FoodColumns::Salt,
-        EnergyColumn = FoodColumns::Kcal,
-        ColumnCount = FoodColumns::Count
-    };
-
     explicit EntryTableModel(QObject *parent = nullptr);
 
     void setEntries(QList<EntryRow> entries);
     const QList<EntryRow> &entries() const { return m_entries; }
+    // The row of the same line; failing that (lines above it went), of the
+    // same food; -1 when there is none.
+    int rowOf(const EntryRow &wanted) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -5,41 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-struct LimitRange {
-    double maximum;
-    double step;
-};
-
-LimitRange rangeOf(Nutrient nutrient)
-{
-    switch (nutrient) {
-    case Nutrient::Sugar:
-        return {2000, 5};
-    case Nutrient::Salt:
-        return {100, 0.5};
-    case Nutrient::Energy:
-        return {20000, 50};
-    }
-    return {};
-}
-
-QString key(Nutrient nutrient)
-{
-    switch (nutrient) {
-    case Nutrient::Sugar:
-        return QStringLiteral("sugar");
-    case Nutrient::Salt:
-        return QStringLiteral("salt");
-    case Nutrient::Energy:
-        return QStringLiteral("energy");
-    }
-    return {};
-}
-
-}  // namespace
-
 LimitsBox::LimitsBox(QWidget *parent)
     : QGroupBox(QStringLiteral("1日の上限"), parent)
 {
@@ -50,8 +15,8 @@ LimitsBox::LimitsBox(QWidget *parent)
         auto *spin = new QDoubleSpinBox(this);
         spin->setObjectName(spinBoxName(nutrient));
         spin->setDecimals(NutrientText::decimals(nutrient));
-        spin->setRange(0, rangeOf(nutrient).maximum);
-        spin->setSingleStep(rangeOf(nutrient).step);
+        spin->setRange(0, facts(nutrient).limitMaximum);
+        spin->setSingleStep(facts(nutrient).limitStep);
         // The lowest value is "no limit": a limit of nothing at all would
         // put every day over it.
         spin->setSpecialValueText(QStringLiteral("なし"));
@@ -93,13 +58,13 @@ void LimitsBox::showLimits(const DailyLimits &limits)
 
 QString LimitsBox::spinBoxName(Nutrient nutrient)
 {
-    return key(nutrient) + QStringLiteral("LimitBox");
+    return QLatin1StringView(facts(nutrient).key) + QStringLiteral("LimitBox");
 }
 
 QString LimitsBox::clearButtonName(Nutrient nutrient)
 {
-    return QStringLiteral("clear") + key(nutrient).at(0).toUpper() + key(nutrient).mid(1) +
-        QStringLiteral("LimitButton");
+    const QString key = QString::fromLatin1(facts(nutrient).key);
+    return QStringLiteral("clear") + key.at(0).toUpper() + key.mid(1) + QStringLiteral("LimitButton");
 }
 
 QDoubleSpinBox *LimitsBox::spinBox(Nutrient nutrient) const

@@ -1,23 +1,24 @@
 #include "screens/diary/MealDiaryWindow.h"
 
+#include "core/ProgramEnvironment.h"
+#include "core/ProgramFiles.h"
+#include "screens/ReadOnlyTable.h"
+#include "screens/WindowNames.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
+#include "screens/diary/DiaryProblems.h"
+#include "screens/diary/EntryRemoval.h"
 #include "screens/diary/EntryTableModel.h"
 #include "screens/diary/LimitsBox.h"
-#include "core/MealLogRemoval.h"
-#include "core/ProgramEnvironment.h"
+#include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
-#include "core/Tally.h"
-#include "screens/WindowNames.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,23 +38,14 @@ constexpr QSize ClientTwips{18000, 10800};
 constexpr std::array<int, 4> ChartRanges{7, 14, 30, 90};
 constexpr int DefaultChartRange = 30;
 
-// Line numbers listed in the window; the rest are only counted.
-constexpr int ListedUnreadableLines = 20;
-
 QFont windowFont()
 {
-    QFont font(ScreenFonts::gothicFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(11);
-    return font;
+    return ScreenFonts::gothicAt(11);
 }
 
 QFont headingFont()
 {
-    QFont font = windowFont();
-    font.setPointSizeF(12);
-    font.setBold(true);
-    return font;
+    return ScreenFonts::gothicAt(12, true);
 }
 
 QLabel *heading(const QString &text, QWidget *parent)
@@ -65,38 +57,10 @@ QLabel *heading(const QString &text, QWidget *parent)
 
 QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *parent)
 {
-    auto *view = new QTableView(parent);
-    view->setObjectName(name);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab goes on to the next control, not cell by cell round the table.
-    view->setTabKeyNavigation(false);
-    view->setAlternatingRowColors(false);
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
+    QTableView *view = readOnlyTable(name, model, parent);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return view;
-}
-
-EntryRow entryRow(const DiaryEntry &entry)
-{
-    return {entry.lineNumber, entry.foodClass, entry.foodName, entry.sugarText, entry.saltText, entry.kcalText};
-}
-
-QList<DayRow> dayRows(const MealLogDiary &diary)
-{
-    QList<DayRow> rows;
-    for (const DiaryDay &day : diary.days())
-        rows.append({day.date, day.entryCount(), day.sugar, day.salt, day.kcal});
-    return rows;
-}
-
-QString dateText(QDate date)
-{
-    return QLocale().toString(date, QStringLiteral("yyyy/MM/dd (ddd)"));
 }
 
 }  // namespace
@@ -106,7 +70,7 @@ MealDiaryWindow::MealDiaryWindow(const ProgramEnvironment &environment)
     , m_environment(environment)
     , m_settings(environment.programFolder())
     , m_limits(m_settings.limits())
-    , m_follower(QDir(m_settings.folder()).filePath(QString::fromLatin1(Tally::MealLogFileName)))
+    , m_follower(ProgramFiles(environment.programFolder()).mealLog())
     , m_today(environment.currentDate())
 {
     setWindowTitle(QStringLiteral("食事記録"));
@@ -161,14 +125,12 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
 
     m_dayModel = new DayTableModel(this);
     m_daysView = tableView(QStringLiteral("daysTable"), m_dayModel, panel);
-    m_daysView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(heading(QStringLiteral("日ごとの合計"), panel));
     layout->addWidget(m_daysView, 3);
 
     m_entryModel = new EntryTableModel(this);
     m_entriesView = tableView(QStringLiteral("entriesTable"), m_entryModel, panel);
-    m_entriesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_entriesView->horizontalHeader()->setSectionResizeMode(EntryTableModel::NameColumn, QHeaderView::Stretch);
+    m_entriesView->horizontalHeader()->setSectionResizeMode(FoodColumns::Name, QHeaderView::Stretch);
     m_entriesHeading = heading(QString(), panel);
     m_entriesHeading->setObjectName(QStringLiteral("entriesHeading"));
     layout->addWidget(m_entriesHeading);
@@ -274,7 +236,10 @@ void MealDiaryWindow::refresh()
 void MealDiaryWindow::showDiary()
 {
     const QDate keptDate = selectedDate();
-    m_dayModel->setDays(dayRows(m_follower.diary()), m_today);
+    QList<DayRow> days;
+    for (const DiaryDay &day : m_follower.diary().days())
+        days.append(DayRow::of(day));
+    m_dayModel->setDays(std::move(days), m_today);
     fitDaysTable();
     // The day chosen stays chosen while it is in the log; at first, and when
     // it went, today or else the newest day.
@@ -310,29 +275,10 @@ void MealDiaryWindow::fitDaysTable()
 
 void MealDiaryWindow::showProblems()
 {
-    QStringList lines;
-    if (m_follower.error() != FileError::None) {
-        const bool shown = !m_follower.diary().entries().isEmpty();
-        lines << m_follower.errorMessage() + (shown ? QStringLiteral(" 前に読んだ内容を表示しています。") : QString());
-    }
-
-    const QList<int> unreadable = m_follower.diary().unreadableLineNumbers();
-    QStringList numbers;
-    for (int number : unreadable)
-        numbers << QString::number(number);
-    if (!unreadable.isEmpty()) {
-        QString listed = numbers.mid(0, ListedUnreadableLines).join(QStringLiteral(", ")) + QStringLiteral(" 行目");
-        if (unreadable.size() > ListedUnreadableLines)
-            listed += QStringLiteral("ほか %1 行").arg(unreadable.size() - ListedUnreadableLines);
-        lines << QStringLiteral("読めない行が %1 行あります（%2）。それ以外の記録を表示しています。")
-                     .arg(unreadable.size())
-                     .arg(listed);
-    }
-    // Every number, however many, for the one who goes to mend the file.
-    m_problems->setToolTip(numbers.isEmpty() ? QString()
-                                             : QStringLiteral("読めない行: ") + numbers.join(QStringLiteral(", ")));
-    m_problems->setText(lines.join(u'\n'));
-    m_problems->setVisible(!lines.isEmpty());
+    const DiaryProblems problems = DiaryProblems::of(m_follower);
+    m_problems->setToolTip(problems.toolTip);
+    m_problems->setText(problems.text);
+    m_problems->setVisible(!problems.text.isEmpty());
 }
 
 void MealDiaryWindow::showEntriesOfSelectedDay()
@@ -342,21 +288,22 @@ void MealDiaryWindow::showEntriesOfSelectedDay()
     QList<EntryRow> rows;
     if (const DiaryDay *day = date.isValid() ? diary.dayOf(date) : nullptr) {
         for (int index : day->entryIndexes)
-            rows.append(entryRow(diary.entries().at(index)));
+            rows.append(EntryRow::of(diary.entries().at(index)));
     }
     // Another day's entries start with none chosen; the same day's keep theirs.
     const std::optional<EntryRow> kept = date == m_entriesDate ? selectedEntryRow() : std::nullopt;
     m_entriesDate = date;
     m_entryModel->setEntries(rows);
-    if (kept)
-        selectEntry(*kept);
+    if (const int row = kept ? m_entryModel->rowOf(*kept) : -1; row >= 0)
+        m_entriesView->selectRow(row);
     else
         m_entriesView->clearSelection();
 
     if (!date.isValid())
         m_entriesHeading->setText(QStringLiteral("記録はまだありません"));
     else
-        m_entriesHeading->setText(QStringLiteral("%1 の記録（%2 件）").arg(dateText(date)).arg(rows.size()));
+        m_entriesHeading->setText(
+            QStringLiteral("%1 の記録（%2 件）").arg(DayTableModel::dateText(date)).arg(rows.size()));
     updateRemoveButton();
 }
 
@@ -368,21 +315,7 @@ void MealDiaryWindow::showChart()
     for (int back = dayCount - 1; back >= 0; --back) {
         const QDate date = m_today.addDays(-back);
         const DiaryDay *day = m_follower.diary().dayOf(date);
-        std::optional<double> amount;
-        if (day) {
-            switch (nutrient) {
-            case Nutrient::Sugar:
-                amount = day->sugar;
-                break;
-            case Nutrient::Salt:
-                amount = day->salt;
-                break;
-            case Nutrient::Energy:
-                amount = day->kcal;
-                break;
-            }
-        }
-        days.append({date, amount});
+        days.append({date, day ? std::optional(DayRow::of(*day).amount(nutrient)) : std::nullopt});
     }
     m_chart->showDays(nutrient, days, m_limits);
 }
@@ -430,23 +363,6 @@ const DiaryEntry *MealDiaryWindow::selectedEntry() const
     return nullptr;
 }
 
-void MealDiaryWindow::selectEntry(const EntryRow &wanted)
-{
-    const QList<EntryRow> &rows = m_entryModel->entries();
-    auto sameFood = [&wanted](const EntryRow &row) {
-        return row.foodClass == wanted.foodClass && row.name == wanted.name && row.sugar == wanted.sugar &&
-            row.salt == wanted.salt && row.energy == wanted.energy;
-    };
-    // The same line; failing that (lines above it went), the same food.
-    qsizetype found = rows.indexOf(wanted);
-    if (found < 0)
-        found = std::find_if(rows.cbegin(), rows.cend(), sameFood) - rows.cbegin();
-    if (found >= 0 && found < rows.size())
-        m_entriesView->selectRow(int(found));
-    else
-        m_entriesView->clearSelection();
-}
-
 void MealDiaryWindow::updateRemoveButton()
 {
     m_removeButton->setEnabled(!m_entriesView->selectionModel()->selectedRows().isEmpty());
@@ -458,42 +374,19 @@ void MealDiaryWindow::removeSelectedEntry()
     if (!selected)
         return;
     // What the user sees is what is removed: the log is not followed while
-    // the question is open, and the entry and the content it was read from
-    // are held as they are now.
-    const DiaryEntry entry = *selected;
-    const ContentFingerprint readFrom = m_follower.diary().content();
+    // the question is open.
     const bool following = m_followTimer.isActive();
     m_followTimer.stop();
-
-    const QString question =
-        QStringLiteral("次の記録を取り消しますか？\n\n%1\n%2（%3）\n糖量 %4 g　塩分 %5 g　カロリー %6 kcal\n\n"
-                       "取り消す前の食事記録は %7 に残します。")
-            .arg(dateText(entry.date), entry.foodName, entry.foodClass, entry.sugarText.trimmed(),
-                 entry.saltText.trimmed(), entry.kcalText.trimmed(),
-                 QFileInfo(MealLogRemoval::backupPath(m_follower.path())).fileName());
-    const auto answer = QMessageBox::question(this, QStringLiteral("取り消し"), question,
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes) {
-        const MealLogRemoval::Outcome outcome = MealLogRemoval::removeEntry(m_follower.path(), entry, readFrom);
-        switch (outcome.result) {
-        case MealLogRemoval::Outcome::Result::Removed:
-            // Not another entry of the same food in its place.
-            m_entriesView->clearSelection();
-            break;
-        case MealLogRemoval::Outcome::Result::LogChanged:
-            // The core's words ask the user to read the log again; this
-            // window does that itself, before saying so.
+    const EntryRemoval::Ending ending =
+        EntryRemoval::askAndRemove(this, m_follower.path(), *selected, m_follower.diary().content(), [this] {
             m_follower.reload();
             showDiary();
-            QMessageBox::warning(this, QStringLiteral("取り消し"),
-                                 QStringLiteral("食事記録は、このウィンドウが読んだ後に変わっていました"
-                                                "（ほかの記録が加わったか、編集されました）。取り消しはしていません。\n"
-                                                "読み直した記録を確かめて、もう一度選んでください。"));
-            break;
-        case MealLogRemoval::Outcome::Result::Failed:
-            QMessageBox::critical(this, QStringLiteral("取り消し"), outcome.message);
-            break;
-        }
+        });
+    if (ending == EntryRemoval::Ending::Removed) {
+        // Not another entry of the same food in its place.
+        m_entriesView->clearSelection();
+    }
+    if (ending != EntryRemoval::Ending::Declined) {
         (void)m_follower.refresh();
         showDiary();
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/MealLogFollower.h"
 #include "screens/diary/DailyLimits.h"
 #include "screens/diary/DiarySettings.h"
 #include "screens/diary/EntryTableModel.h"
-#include "core/MealLogFollower.h"
 #include "toolkit/Window.h"
 
 #include <QDate>
@@ -60,7 +60,6 @@ private:
     QDate selectedDate() const;
     std::optional<EntryRow> selectedEntryRow() const;
     const DiaryEntry *selectedEntry() const;
-    void selectEntry(const EntryRow &entry);
 
     const ProgramEnvironment &m_environment;
     DiarySettings m_settings;

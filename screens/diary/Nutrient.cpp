@@ -6,20 +6,12 @@ namespace NutrientText {
 
 QString name(Nutrient nutrient)
 {
-    switch (nutrient) {
-    case Nutrient::Sugar:
-        return QStringLiteral("糖量");
-    case Nutrient::Salt:
-        return QStringLiteral("塩分");
-    case Nutrient::Energy:
-        return QStringLiteral("カロリー");
-    }
-    return {};
+    return QString::fromUtf16(facts(nutrient).name);
 }
 
 QString unit(Nutrient nutrient)
 {
-    return nutrient == Nutrient::Energy ? QStringLiteral("kcal") : QStringLiteral("g");
+    return QString::fromLatin1(facts(nutrient).unit);
 }
 
 QString heading(Nutrient nutrient)
@@ -29,7 +21,7 @@ QString heading(Nutrient nutrient)
 
 int decimals(Nutrient nutrient)
 {
-    return nutrient == Nutrient::Energy ? 0 : 1;
+    return facts(nutrient).decimals;
 }
 
 double shown(Nutrient nutrient, double value)

@@ -25,23 +25,25 @@ QString gothicFamily()
 
 QFont gothic(Size size)
 {
-    QFont font(gothicFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
     switch (size) {
     case Size::Small:
-        font.setPointSizeF(12);
-        break;
+        return gothicAt(12, true);
     case Size::Medium:
-        font.setPointSizeF(15.75);
-        break;
+        return gothicAt(15.75, true);
     case Size::Large:
-        font.setPointSizeF(20.25);
-        break;
+        return gothicAt(20.25, true);
     case Size::Heading:
-        font.setPointSizeF(24);
-        break;
+        return gothicAt(24, true);
     }
+    return gothicAt(12, true);
+}
+
+QFont gothicAt(qreal points, bool bold)
+{
+    QFont font(gothicFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
     return font;
 }
 

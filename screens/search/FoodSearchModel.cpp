@@ -51,7 +51,7 @@ int FoodSearchModel::rowCount(const QModelIndex &parent) const
 
 int FoodSearchModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : FoodColumns::Count;
 }
 
 QVariant FoodSearchModel::data(const QModelIndex &index, int role) const
@@ -62,8 +62,8 @@ QVariant FoodSearchModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return m_tally.foodTable().row(m_found.at(index.row())).value(index.column()).toString();
     case Qt::TextAlignmentRole:
-        return index.column() >= SugarColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                             : int(Qt::AlignLeft | Qt::AlignVCenter);
+        return index.column() >= FoodColumns::Sugar ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                                    : int(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
     }

@@ -10,22 +10,13 @@
 
 class Tally;
 
-// The rows of the food table that the query finds, in table order, as the
-// columns 分類, 品名, 糖量, 塩分 and カロリー, each value in the text form in
-// which the totals window shows it.
+// The rows of the food table that the query finds, in table order, in the
+// columns of FoodColumns, each value in the text form in which the totals
+// window shows it.
 class FoodSearchModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column {
-        ClassColumn = FoodColumns::Class,
-        NameColumn = FoodColumns::Name,
-        SugarColumn = FoodColumns::Sugar,
-        SaltColumn = FoodColumns::Salt,
-        KcalColumn = FoodColumns::Kcal,
-        ColumnCount = FoodColumns::Count
-    };
-
     explicit FoodSearchModel(const Tally &tally, QObject *parent = nullptr);
 
     // Takes in the food table as last read; the query stays.

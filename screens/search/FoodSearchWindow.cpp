@@ -3,7 +3,9 @@
 #include "core/Tally.h"
 #include "core/portion/PortionedRow.h"
 #include "core/recipes/RecipeBook.h"
+#include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
+#include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
 #include "screens/portion/BreakdownView.h"
@@ -62,26 +64,17 @@ void FoodSearchWindow::addControls()
     m_foundCount = new QLabel(this);
     m_foundCount->setObjectName(QStringLiteral("foundCount"));
 
-    m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("foundRows"));
-    m_table->setModel(m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
-    m_table->setWordWrap(false);
+    // Without row numbers: they would be the table's slots.
+    m_table = readOnlyTable(QStringLiteral("foundRows"), m_model, this);
     m_table->setAlternatingRowColors(true);
-    // Row numbers would be the table's slots, which mean nothing to the user.
-    m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     // Widths are set when the table is read, never while the user types, so
     // the columns stand still; the name takes what is left.
     QHeaderView *header = m_table->horizontalHeader();
-    header->setHighlightSections(false);
-    header->setSectionResizeMode(FoodSearchModel::NameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(FoodColumns::Name, QHeaderView::Stretch);
     const QFontMetrics metrics = m_table->fontMetrics();
-    for (int column : {FoodSearchModel::SugarColumn, FoodSearchModel::SaltColumn, FoodSearchModel::KcalColumn})
+    for (int column : {FoodColumns::Sugar, FoodColumns::Salt, FoodColumns::Kcal})
         header->resizeSection(column, metrics.horizontalAdvance(QStringLiteral("カロリー")) + CellPadding);
 
     m_noMatch = new QLabel(this);
@@ -177,7 +170,7 @@ void FoodSearchWindow::fitClassColumn()
     for (const QString &foodClass : m_model->foodClasses())
         widest = std::max(widest, metrics.horizontalAdvance(foodClass));
     widest = std::min(widest, metrics.horizontalAdvance(QString(WidestClassCharacters, QChar(u'あ'))));
-    m_table->horizontalHeader()->resizeSection(FoodSearchModel::ClassColumn, widest + CellPadding);
+    m_table->horizontalHeader()->resizeSection(FoodColumns::Class, widest + CellPadding);
 }
 
 void FoodSearchWindow::follow(const QString &query)
@@ -224,7 +217,7 @@ void FoodSearchWindow::selectSlot(int slot)
     const int row = m_model->rowOfSlot(slot);
     if (row < 0)
         return;
-    const QModelIndex index = m_model->index(row, FoodSearchModel::NameColumn);
+    const QModelIndex index = m_model->index(row, FoodColumns::Name);
     m_table->setCurrentIndex(index);
     m_table->scrollTo(index);
 }
@@ -234,7 +227,7 @@ void FoodSearchWindow::enterTable()
     if (m_model->rowCount() == 0)
         return;
     if (selectedSlot() < 0)
-        m_table->setCurrentIndex(m_model->index(0, FoodSearchModel::NameColumn));
+        m_table->setCurrentIndex(m_model->index(0, FoodColumns::Name));
     m_table->setFocus(Qt::TabFocusReason);
 }
 

@@ -1,10 +1,11 @@
 #include "core/Failure.h"
-#include "tests/support/KilledAppend.h"
 #include "core/MealLogFile.h"
 #include "core/MealLogFollower.h"
 #include "core/MealLogRemoval.h"
-#include "tests/support/TestFiles.h"
+#include "core/ProgramFiles.h"
 #include "core/TextCodec.h"
+#include "tests/support/KilledAppend.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,7 +220,7 @@ TEST_P(MealLogRemovalKilled, LeavesTheOldLogOrTheNewAndTheirBackup)
     QTemporaryDir folder(GetParam() + QStringLiteral("/food-tally-crash-XXXXXX"));
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("syokujikiroku.csv"));
-    const QString backupPath = MealLogRemoval::backupPath(path);
+    const QString backupPath = ProgramFiles::backupOf(path);
 
     LogState full;
     for (int sequence = 1; sequence <= 40; ++sequence)
@@ -242,7 +243,7 @@ TEST_P(MealLogRemovalKilled, LeavesTheOldLogOrTheNewAndTheirBackup)
     MealLogRemoval::removeEntry(copy, follower.diary().entries().front(), follower.diary().content());
     const auto oneRemoval = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
     QFile::remove(copy);
-    QFile::remove(MealLogRemoval::backupPath(copy));
+    QFile::remove(ProgramFiles::backupOf(copy));
 
     const auto seed = std::random_device()();
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
@@ -341,7 +342,7 @@ TEST(MealLogAfterAKilledPick, RemovalFindsTheLogChangedThenWorksOnTheWholeLog)
     outcome = MealLogRemoval::removeEntry(path, follower.diary().entries().front(), follower.diary().content());
     EXPECT_EQ(outcome.result, MealLogRemoval::Outcome::Result::Removed);
     EXPECT_EQ(fileBytes(path), bytesOf({2}));
-    EXPECT_EQ(fileBytes(MealLogRemoval::backupPath(path)), earlier);
+    EXPECT_EQ(fileBytes(ProgramFiles::backupOf(path)), earlier);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "tests/core/CoreTestSupport.h"
 
-#include "system/FileAppending.h"
-#include "tests/support/FileSizeLimit.h"
 #include "core/MealLogFollower.h"
 #include "core/MealLogRemoval.h"
+#include "core/ProgramFiles.h"
+#include "system/FileAppending.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RunUnprivileged.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
     QString path() const { return folder.filePath(QStringLiteral("syokujikiroku.csv")); }
-    QString backup() const { return MealLogRemoval::backupPath(path()); }
+    QString backup() const { return ProgramFiles::backupOf(path()); }
 
     // Everything in the folder but the log and its backup.
     QStringList strayFiles() const

@@ -75,7 +75,7 @@ TEST_F(DiaryFixture, ChartDrawsTheLimitAndSetsTheDaysOverItApart)
     EXPECT_GE(line->at(1).x(), 6.0);
 
     // Energy has no limit by default: no line and nothing over.
-    chooseChartNutrient(Nutrient::Energy);
+    chooseChartNutrient(Nutrient::Kcal);
     EXPECT_EQ(limitLine(), nullptr);
     EXPECT_EQ(bars(DiaryChart::WithinSetName), (QList<qreal>{0, 0, 0, 0, 500, 85, 400}));
     EXPECT_EQ(bars(DiaryChart::OverSetName), QList<qreal>(7, 0.0));

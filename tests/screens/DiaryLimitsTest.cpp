@@ -1,11 +1,11 @@
 #include "tests/screens/DiaryFixture.h"
 
+#include "screens/WindowNames.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/LimitsBox.h"
 #include "screens/diary/MealDiaryWindow.h"
 #include "tests/screens/MessageBoxAnswerer.h"
-#include "screens/WindowNames.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -42,7 +42,7 @@ TEST_F(DiaryLimitsTest, DefaultsShowBeforeTheUserSetsAny)
     openDiary();
     EXPECT_EQ(limitBoxText(Nutrient::Sugar), QStringLiteral("130.0"));
     EXPECT_EQ(limitBoxText(Nutrient::Salt), QStringLiteral("7.5"));
-    EXPECT_EQ(limitBoxText(Nutrient::Energy), QStringLiteral("なし"));
+    EXPECT_EQ(limitBoxText(Nutrient::Kcal), QStringLiteral("なし"));
 }
 
 TEST_F(DiaryLimitsTest, ALimitSetIsUsedAtOnceAndKeptAfterARestart)
@@ -51,10 +51,10 @@ TEST_F(DiaryLimitsTest, ALimitSetIsUsedAtOnceAndKeptAfterARestart)
     openDiary();
     ASSERT_EQ(cell(daysTable(), 0, DayTableModel::OverColumn), QString());
 
-    typeLimit(Nutrient::Energy, QStringLiteral("1800"));
+    typeLimit(Nutrient::Kcal, QStringLiteral("1800"));
     typeLimit(Nutrient::Salt, QStringLiteral("5.5"));
     EXPECT_EQ(cell(daysTable(), 0, DayTableModel::OverColumn), QStringLiteral("超過: 塩分・カロリー"));
-    chooseChartNutrient(Nutrient::Energy);
+    chooseChartNutrient(Nutrient::Kcal);
     ASSERT_NE(limitLine(), nullptr);
     EXPECT_DOUBLE_EQ(limitLine()->at(0).y(), 1800);
     EXPECT_EQ(bars(DiaryChart::OverSetName).last(), 1900);
@@ -66,7 +66,7 @@ TEST_F(DiaryLimitsTest, ALimitSetIsUsedAtOnceAndKeptAfterARestart)
 
     closeWithCloseBox(WindowNames::Diary);
     Restarted again(folder().path());
-    EXPECT_EQ(limitText(again.diary(), Nutrient::Energy), QStringLiteral("1800"));
+    EXPECT_EQ(limitText(again.diary(), Nutrient::Kcal), QStringLiteral("1800"));
     EXPECT_EQ(limitText(again.diary(), Nutrient::Salt), QStringLiteral("5.5"));
     EXPECT_EQ(limitText(again.diary(), Nutrient::Sugar), QStringLiteral("130.0"));
     auto *days = again.diary()->findChild<QTableView *>(QStringLiteral("daysTable"));
@@ -140,9 +140,9 @@ TEST(DailyLimitsRounding, OverExactlyWhenTheShownFigureIsAboveTheLimit)
         {Nutrient::Salt, 7.5, 7.55, "7.5", false},
         {Nutrient::Sugar, 130.05, 130, "130.1", true},
         {Nutrient::Sugar, 130.049, 130, "130.0", false},
-        {Nutrient::Energy, 2000.5, 2000, "2001", true},
-        {Nutrient::Energy, 2000.4999, 2000, "2000", false},
-        {Nutrient::Energy, 2000.49, 2000, "2000", false},
+        {Nutrient::Kcal, 2000.5, 2000, "2001", true},
+        {Nutrient::Kcal, 2000.4999, 2000, "2000", false},
+        {Nutrient::Kcal, 2000.49, 2000, "2000", false},
         {Nutrient::Salt, -0.04, 7.5, "0.0", false},
     };
     for (const ShownCase &c : cases) {

@@ -21,19 +21,19 @@ TEST_F(DiarySettingsTest, DefaultsBeforeAnythingIsStored)
     const DailyLimits limits = DiarySettings(m_folder.path()).limits();
     EXPECT_EQ(limits.limit(Nutrient::Salt), 7.5);
     EXPECT_EQ(limits.limit(Nutrient::Sugar), 130.0);
-    EXPECT_EQ(limits.limit(Nutrient::Energy), std::nullopt);
+    EXPECT_EQ(limits.limit(Nutrient::Kcal), std::nullopt);
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("food-tally.ini"))))
         << "reading alone must not create the file";
 }
 
 TEST_F(DiarySettingsTest, StoredInTheProgramFolderAndReadBackByANewReader)
 {
-    ASSERT_TRUE(DiarySettings(m_folder.path()).saveLimit(Nutrient::Energy, 1800));
+    ASSERT_TRUE(DiarySettings(m_folder.path()).saveLimit(Nutrient::Kcal, 1800));
     ASSERT_TRUE(DiarySettings(m_folder.path()).saveLimit(Nutrient::Salt, 6.5));
     EXPECT_TRUE(QFile::exists(m_folder.filePath(QStringLiteral("food-tally.ini"))));
 
     const DailyLimits limits = DiarySettings(m_folder.path()).limits();
-    EXPECT_EQ(limits.limit(Nutrient::Energy), 1800.0);
+    EXPECT_EQ(limits.limit(Nutrient::Kcal), 1800.0);
     EXPECT_EQ(limits.limit(Nutrient::Salt), 6.5);
     EXPECT_EQ(limits.limit(Nutrient::Sugar), 130.0);
 }
@@ -53,7 +53,7 @@ TEST_F(DiarySettingsTest, AValueMangledByHandKeepsTheDefault)
     const DailyLimits limits = DiarySettings(m_folder.path()).limits();
     EXPECT_EQ(limits.limit(Nutrient::Salt), 7.5);
     EXPECT_EQ(limits.limit(Nutrient::Sugar), 130.0);
-    EXPECT_EQ(limits.limit(Nutrient::Energy), 2000.0);
+    EXPECT_EQ(limits.limit(Nutrient::Kcal), 2000.0);
 }
 
 TEST_F(DiarySettingsTest, AFailedWriteSaysSoAndLeavesTheOldValue)
@@ -98,7 +98,7 @@ class LimitExceedTest : public ::testing::TestWithParam<ExceedCase>
 TEST_P(LimitExceedTest, OverOnlyWhenTheShownAmountIsAboveTheLimit)
 {
     DailyLimits limits = DailyLimits::defaults();
-    limits.setLimit(Nutrient::Energy, 2000);
+    limits.setLimit(Nutrient::Kcal, 2000);
     EXPECT_EQ(limits.exceeds(GetParam().nutrient, GetParam().amount), GetParam().over);
 }
 
@@ -107,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExceedCase{Nutrient::Salt, 7.5, false}, ExceedCase{Nutrient::Salt, 7.5000000001, false},
                       ExceedCase{Nutrient::Salt, 7.54, false}, ExceedCase{Nutrient::Salt, 7.56, true},
                       ExceedCase{Nutrient::Salt, 7.6, true}, ExceedCase{Nutrient::Sugar, 130.04, false},
-                      ExceedCase{Nutrient::Sugar, 131, true}, ExceedCase{Nutrient::Energy, 2000.4, false},
-                      ExceedCase{Nutrient::Energy, 2000.6, true}));
+                      ExceedCase{Nutrient::Sugar, 131, true}, ExceedCase{Nutrient::Kcal, 2000.4, false},
+                      ExceedCase{Nutrient::Kcal, 2000.6, true}));
 
 TEST(DailyLimitsTest, NoLimitIsNeverExceeded)
 {
     DailyLimits limits = DailyLimits::defaults();
-    EXPECT_FALSE(limits.exceeds(Nutrient::Energy, 1e9));
+    EXPECT_FALSE(limits.exceeds(Nutrient::Kcal, 1e9));
     limits.setLimit(Nutrient::Salt, std::nullopt);
     EXPECT_FALSE(limits.exceeds(Nutrient::Salt, 100));
 }

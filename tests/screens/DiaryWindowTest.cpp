@@ -1,11 +1,11 @@
 #include "tests/screens/DiaryFixture.h"
 
+#include "screens/WindowNames.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/MealDiaryWindow.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
-#include "screens/WindowNames.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -47,11 +47,11 @@ TEST_F(DiaryWindowTest, OneRowPerDateNewestFirstWithCountsAndTotalsRoundedForDis
     EXPECT_EQ(cell(days, 0, DayTableModel::CountColumn), QStringLiteral("2"));
     EXPECT_EQ(cell(days, 0, DayTableModel::SugarColumn), QStringLiteral("59.6"));
     EXPECT_EQ(cell(days, 0, DayTableModel::SaltColumn), QStringLiteral("1.3"));
-    EXPECT_EQ(cell(days, 0, DayTableModel::EnergyColumn), QStringLiteral("434"));
+    EXPECT_EQ(cell(days, 0, DayTableModel::KcalColumn), QStringLiteral("434"));
     // 11/30: 17.02 g, 4.56 g, 408.6 kcal.
     EXPECT_EQ(cell(days, 2, DayTableModel::SugarColumn), QStringLiteral("17.0"));
     EXPECT_EQ(cell(days, 2, DayTableModel::SaltColumn), QStringLiteral("4.6"));
-    EXPECT_EQ(cell(days, 2, DayTableModel::EnergyColumn), QStringLiteral("409"));
+    EXPECT_EQ(cell(days, 2, DayTableModel::KcalColumn), QStringLiteral("409"));
 }
 
 TEST_F(DiaryWindowTest, TodaysRowIsMarkedInWordsAndBold)
@@ -126,7 +126,7 @@ TEST_P(OverLimitTest, ADayOverALimitSaysWhichInWordsAndColour)
     openDiary();
     QTableView *days = daysTable();
     EXPECT_EQ(cell(days, 0, DayTableModel::OverColumn), QString::fromUtf8(over.words));
-    const int columns[] = {DayTableModel::SugarColumn, DayTableModel::SaltColumn, DayTableModel::EnergyColumn};
+    const int columns[] = {DayTableModel::SugarColumn, DayTableModel::SaltColumn, DayTableModel::KcalColumn};
     const QBrush plain = cellData(days, 0, DayTableModel::CountColumn, Qt::BackgroundRole).value<QBrush>();
     for (int i = 0; i < 3; ++i) {
         const QBrush brush = cellData(days, 0, columns[i], Qt::BackgroundRole).value<QBrush>();

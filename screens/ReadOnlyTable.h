@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractItemModel;
+class QTableView;
+class QWidget;
+
+// A table over a model that the user reads and picks rows from but never
+// edits: whole rows, one at a time, no row numbers, no cell wrapping, and
+// Tab goes on to the next control rather than cell by cell round the
+// table. The windows with Qt layouts (the diary, the search) show their
+// rows in these.
+QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, QWidget *parent);
