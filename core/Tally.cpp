@@ -76,6 +76,12 @@ bool startsWithDish(const QString &name, const QString &dishName)
     return name.front() == dishName.front() && name.startsWith(dishName);
 }
 
+// A name that is a number matches by its text form.
+bool nameStartsWithDish(const FieldValue &name, const QString &dishName, const QLocale &locale)
+{
+    return name.isText() ? startsWithDish(name.text(), dishName) : startsWithDish(name.toString(locale), dishName);
+}
+
 }  // namespace
 
 void Tally::SelectDish(const QString &dishName)
@@ -93,10 +99,7 @@ void Tally::SelectDish(const QString &dishName, const Portion &portion)
     const QLocale locale;
     for (int slot = FoodTable::FirstSlot; slot <= lastSlot; ++slot) {
         m_foodCursor = slot;
-        const FieldValue &name = m_foodTable.FoodName().at(slot);
-        const bool matches =
-            name.isText() ? startsWithDish(name.text(), dishName) : startsWithDish(name.toString(locale), dishName);
-        if (matches)
+        if (nameStartsWithDish(m_foodTable.FoodName().at(slot), dishName, locale))
             countRow(slot, portion);
     }
     m_foodCursor = foodCount + 1;
@@ -108,8 +111,7 @@ QList<int> Tally::slotsOfDish(const QString &dishName) const
     const int lastSlot = std::min(m_foodCount.value_or(0), FoodTable::LastSlot);
     const QLocale locale;
     for (int slot = FoodTable::FirstSlot; slot <= lastSlot; ++slot) {
-        const FieldValue &name = m_foodTable.FoodName().at(slot);
-        if (name.isText() ? startsWithDish(name.text(), dishName) : startsWithDish(name.toString(locale), dishName))
+        if (nameStartsWithDish(m_foodTable.FoodName().at(slot), dishName, locale))
             found.append(slot);
     }
     return found;
