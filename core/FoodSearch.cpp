@@ -20,13 +20,10 @@ void FoodSearch::takeIn(const FoodTable &table, std::optional<int> foodCount, co
     const int lastSlot = std::min(*foodCount - 1, FoodTable::LastSlot);
     m_rows.reserve(size_t(std::max(lastSlot, 0)));
     for (int slot = FoodTable::FirstSlot + 1; slot <= lastSlot; ++slot) {
-        const QString foodClass = table.FoodClass().at(slot).toString(locale);
-        const QString name = table.FoodName().at(slot).toString(locale);
-        QString key = SearchKey::fold(foodClass) + u'\n' + SearchKey::fold(name);
-        const RecipeEntry *recipe =
-            recipes.find(table.FoodClass().at(slot), table.FoodName().at(slot), table.FoodSugar().at(slot),
-                         table.FoodSalt().at(slot), table.FoodKcal().at(slot));
-        if (recipe)
+        const FoodRow row = table.row(slot);
+        QString key =
+            SearchKey::fold(row.foodClass().toString(locale)) + u'\n' + SearchKey::fold(row.name().toString(locale));
+        if (const RecipeEntry *recipe = recipes.find(row))
             key += u'\n' + SearchKey::fold(recipe->reading);
         m_rows.push_back({slot, std::move(key)});
     }

@@ -141,8 +141,7 @@ const RecipeBook &Tally::recipeBook() const
 
 const RecipeEntry *Tally::recipeOf(int slot) const
 {
-    const FoodRow row = m_foodTable.row(slot);
-    return recipeBook().find(row.foodClass(), row.name(), row.sugar(), row.salt(), row.kcal());
+    return recipeBook().find(m_foodTable.row(slot));
 }
 
 void Tally::count(const FoodRow &row)

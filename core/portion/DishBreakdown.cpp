@@ -19,7 +19,7 @@ QString fixed(qint64 value, int decimals)
 
 const RecipeEntry *recipeOf(const FoodRow &row, const RecipeBook &book)
 {
-    return book.find(row.foodClass(), row.name(), row.sugar(), row.salt(), row.kcal());
+    return book.find(row);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/recipes/RecipeBook.h"
 
 #include "core/FieldValue.h"
+#include "core/FoodTable.h"
 #include "core/recipes/DecimalText.h"
 #include "core/recipes/FoodsFile.h"
 #include "core/recipes/RecipeError.h"
@@ -125,4 +126,9 @@ const RecipeEntry *RecipeBook::find(const FieldValue &foodClass, const FieldValu
     const bool same = sameNumber(sugar, entry.values.sugarTenths, 10) &&
         sameNumber(salt, entry.values.saltTenths, 10) && sameNumber(kcal, entry.values.kcal, 1);
     return same ? &entry : nullptr;
+}
+
+const RecipeEntry *RecipeBook::find(const FoodRow &row) const
+{
+    return find(row.foodClass(), row.name(), row.sugar(), row.salt(), row.kcal());
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class FieldValue;
+class FoodRow;
 
 // One food of a shipped row's recipe, as the food table tool computes it.
 struct RecipeFood {
@@ -70,6 +71,7 @@ public:
     // changed figure), and nothing while the book is unavailable.
     const RecipeEntry *find(const FieldValue &foodClass, const FieldValue &name, const FieldValue &sugar,
                             const FieldValue &salt, const FieldValue &kcal) const;
+    const RecipeEntry *find(const FoodRow &row) const;
 
     const std::vector<RecipeEntry> &entries() const { return m_entries; }
 

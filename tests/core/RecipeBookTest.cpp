@@ -1,8 +1,11 @@
 #include "core/recipes/RecipeBook.h"
 #include "core/FieldValue.h"
+#include "core/FoodTable.h"
 #include "tests/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +136,22 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"EmptyKcal", Class, Name, FieldValue(41.0), FieldValue(5.1), FieldValue(), false},
         RowCase{"NameAsNumber", Class, FieldValue(1.0), FieldValue(41.0), FieldValue(5.1), FieldValue(300.0), false}),
     [](const ::testing::TestParamInfo<RowCase> &info) { return std::string(info.param.label); });
+
+TEST(RecipeBook, FindsARowOfTheFoodTableAsTheReaderHoldsIt)
+{
+    const RecipeBook book = fixtureBook();
+    const auto table = std::make_unique<FoodTable>();
+    const FieldValue values[] = {Class, Name, FieldValue(41.0), FieldValue(5.1), FieldValue(300.0)};
+    for (int column = 0; column < FoodTable::ColumnCount; ++column) {
+        table->column(column).at(1) = values[column];
+        table->column(column).at(2) = values[column];
+    }
+    table->FoodSalt().at(2) = FieldValue(5.2);
+    const RecipeEntry *found = book.find(table->row(1));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->name, u"かけうどん"_s);
+    EXPECT_EQ(book.find(table->row(2)), nullptr);
+}
 
 struct Damage {
     const char *label;
