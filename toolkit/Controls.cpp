@@ -43,8 +43,9 @@ QLabel *arrayLabel(QWidget *parent, const QString &name, int index, const QStrin
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, QRect twips, const QFont &font)
 {
     auto *button = placed(new QPushButton(caption, parent), name, twips, font);
-    // Not a default button, but pressed by Enter while it has the focus,
-    // as push buttons are on Windows (Space works everywhere).
+    // Not a default button. Enter presses it while it has the focus, as it
+    // does every button of ours (Window, EnterPressesButton); auto-default
+    // too, since that is what draws the focused button's frame.
     button->setAutoDefault(true);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,6 @@
 #include "toolkit/Window.h"
 
+#include "toolkit/EnterPressesButton.h"
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
@@ -47,6 +48,12 @@ void Window::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_backgroundPicture);
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    if (!EnterPressesButton::press(focusWidget(), event))
+        QWidget::keyPressEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent *event)

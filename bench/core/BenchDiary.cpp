@@ -4,12 +4,15 @@
 // - the refresh after one pick, which reads only the new line (counter
 //   us_per_update, under 1000);
 // - removing an entry, which rewrites the file and its backup with two
-//   flushes (us_per_removal; no limit, for the record).
+//   flushes (us_per_removal; no limit, for the record);
+// - ranking the foods that gave the salt of the last 90 days, 主な摂取源
+//   (us_per_ranking, under 5000).
 #include "bench/support/BenchReport.h"
-#include "system/FileReading.h"
+#include "core/DiaryReport.h"
 #include "core/MealLogFollower.h"
 #include "core/MealLogRemoval.h"
 #include "core/TextCodec.h"
+#include "system/FileReading.h"
 
 #include <QDate>
 #include <QFile>
@@ -153,5 +156,25 @@ void RemoveEntry(benchmark::State &state)
     state.counters["us_per_removal"] = seconds(removal) / double(state.iterations()) * 1e6;
 }
 BENCHMARK(RemoveEntry)->Unit(benchmark::kMillisecond);
+
+void RankSourcesOf90Days(benchmark::State &state)
+{
+    BenchLog log;
+    MealLogFollower follower(log.path(), Japanese);
+    follower.refresh();
+    const QDate last = follower.diary().days().first().date;
+    Clock::duration ranking{};
+    qsizetype foods = 0;
+    for (auto _ : state) {
+        ranking += timed(
+            [&] { foods = FoodSources::rank(follower.diary(), last.addDays(-89), last, &DiaryFood::salt).size(); });
+    }
+    if (foods < 10)
+        state.SkipWithError("fewer than ten foods ranked");
+    state.counters["us_per_ranking"] = seconds(ranking) / double(state.iterations()) * 1e6;
+    state.counters["us_limit"] = 5000;
+    state.counters["foods"] = double(foods);
+}
+BENCHMARK(RankSourcesOf90Days)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

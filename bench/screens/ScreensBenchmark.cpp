@@ -2,6 +2,7 @@
 // appears, and how much memory the windows take. Runs in-process on the
 // offscreen platform.
 
+#include "bench/screens/DiaryOpeningChild.h"
 #include "tests/support/FixedEnvironment.h"
 #include "screens/catalogue/PageCatalogue.h"
 #include "screens/startup/Program.h"
@@ -112,6 +113,8 @@ BENCHMARK(PeakMemoryWithAllPagesOpen)->Iterations(1)->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
+    if (DiaryOpeningChild::isChild(argc, argv))
+        return DiaryOpeningChild::run(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QuietMessages::install();
     QApplication app(argc, argv);

@@ -1,5 +1,7 @@
 #include "screens/diary/DayTableModel.h"
 
+#include "screens/look/JapaneseDate.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QLocale>
@@ -43,6 +45,16 @@ void DayTableModel::setDays(QList<DayRow> days, QDate today)
     beginResetModel();
     m_days = std::move(days);
     m_today = today;
+    m_mostEntries = 0;
+    m_highest.fill(0);
+    m_lowest.fill(0);
+    for (const DayRow &day : std::as_const(m_days)) {
+        m_mostEntries = std::max(m_mostEntries, day.entryCount);
+        for (std::size_t at = 0; at < AllNutrients.size(); ++at) {
+            m_highest[at] = std::max(m_highest[at], day.amounts[at]);
+            m_lowest[at] = std::min(m_lowest[at], day.amounts[at]);
+        }
+    }
     endResetModel();
 }
 
@@ -74,7 +86,42 @@ QStringList DayTableModel::overLimit(const DayRow &day) const
 
 QString DayTableModel::dateText(QDate date)
 {
-    return QLocale().toString(date, QStringLiteral("yyyy/MM/dd (ddd)"));
+    return JapaneseDate::withWeekday(date);
+}
+
+QString DayTableModel::overText(const QStringList &names)
+{
+    return names.isEmpty() ? QString() : QStringLiteral("超過: ") + names.join(QStringLiteral("・"));
+}
+
+QStringList DayTableModel::widestTexts(int column) const
+{
+    if (m_days.isEmpty())
+        return {};
+    switch (column) {
+    case DateColumn: {
+        QStringList dates{dateText(m_days.first().date)};
+        if (rowOf(m_today) >= 0)
+            dates << dateText(m_today) + QStringLiteral(" 今日");
+        return dates;
+    }
+    case CountColumn:
+        return {QLocale().toString(m_mostEntries)};
+    case OverColumn: {
+        QStringList limited;
+        for (Nutrient nutrient : AllNutrients) {
+            if (m_limits.limit(nutrient))
+                limited << NutrientText::name(nutrient);
+        }
+        return {overText(limited)};
+    }
+    default: {
+        const Nutrient nutrient = *nutrientOf(column);
+        const std::size_t at = std::size_t(nutrient);
+        // Rounding for display keeps the order, so these are the longest.
+        return {NutrientText::amount(nutrient, m_highest[at]), NutrientText::amount(nutrient, m_lowest[at])};
+    }
+    }
 }
 
 int DayTableModel::rowCount(const QModelIndex &parent) const
@@ -105,10 +152,8 @@ QVariant DayTableModel::data(const QModelIndex &index, int role) const
         }
         case CountColumn:
             return QLocale().toString(day.entryCount);
-        case OverColumn: {
-            const QStringList over = overLimit(day);
-            return over.isEmpty() ? QString() : QStringLiteral("超過: ") + over.join(QStringLiteral("・"));
-        }
+        case OverColumn:
+            return overText(overLimit(day));
         default:
             return NutrientText::amount(*nutrient, day.amount(*nutrient));
         }

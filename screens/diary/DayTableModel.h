@@ -41,10 +41,17 @@ public:
     void setLimits(const DailyLimits &limits);
 
     const QList<DayRow> &days() const { return m_days; }
+    QDate today() const { return m_today; }
     int rowOf(QDate date) const;
     QStringList overLimit(const DayRow &day) const;
-    // "2026/12/03 (木)": a day as the diary names it.
+    // "2026/12/03（木）": a day as the diary names it, in Japanese whatever
+    // the locale (JapaneseDate).
     static QString dateText(QDate date);
+    // The texts of a column that need the most room over all the days: the
+    // newest date and today's, the most entries, the largest and smallest
+    // amounts, every amount with a limit named as over it. A view sizes its
+    // columns to these, rather than measure each of thousands of rows.
+    QStringList widestTexts(int column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -52,7 +59,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    static QString overText(const QStringList &names);
+
     QList<DayRow> m_days;
     QDate m_today;
     DailyLimits m_limits;
+    // Over m_days, for widestTexts.
+    int m_mostEntries = 0;
+    std::array<double, AllNutrients.size()> m_highest{};
+    std::array<double, AllNutrients.size()> m_lowest{};
 };

@@ -1,7 +1,6 @@
 #include "screens/diary/DiaryChart.h"
 
 #include "screens/look/ScreenColours.h"
-#include "screens/look/ScreenFonts.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -36,11 +35,31 @@ DiaryChart::DiaryChart(QWidget *parent)
     chart->setBackgroundRoundness(0);
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
-    chart->setTitleFont(ScreenFonts::gothicAt(11, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(ScreenFonts::gothicAt(9));
     chart->setMargins(QMargins(4, 4, 4, 4));
     setMinimumSize(360, 240);
+    applyFont();
+}
+
+void DiaryChart::changeEvent(QEvent *event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyFont();
+}
+
+void DiaryChart::applyFont()
+{
+    QChart *chart = this->chart();
+    QFont title = font();
+    title.setPointSizeF(title.pointSizeF() + 1);
+    title.setBold(true);
+    chart->setTitleFont(title);
+    chart->legend()->setFont(font());
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setLabelsFont(font());
+        axis->setTitleFont(font());
+    }
 }
 
 void DiaryChart::showDays(Nutrient nutrient, const QList<ChartDay> &days, const DailyLimits &limits)
@@ -98,7 +117,7 @@ std::pair<QAbstractAxis *, QAbstractAxis *> DiaryChart::addAxes(QStackedBarSerie
 {
     auto *xAxis = new QCategoryAxis;
     xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    xAxis->setLabelsFont(ScreenFonts::gothicAt(9));
+    xAxis->setLabelsFont(font());
     xAxis->setStartValue(-0.5);
     xAxis->setRange(-0.5, double(days.size()) - 0.5);
     xAxis->setGridLineVisible(false);
@@ -115,9 +134,9 @@ std::pair<QAbstractAxis *, QAbstractAxis *> DiaryChart::addAxes(QStackedBarSerie
     for (const ChartDay &day : days)
         highest = std::max(highest, day.amount.value_or(0));
     auto *yAxis = new QValueAxis;
-    yAxis->setLabelsFont(ScreenFonts::gothicAt(9));
+    yAxis->setLabelsFont(font());
     yAxis->setTitleText(NutrientText::unit(nutrient));
-    yAxis->setTitleFont(ScreenFonts::gothicAt(9));
+    yAxis->setTitleFont(font());
     yAxis->setLabelFormat(QStringLiteral("%.%1f").arg(NutrientText::decimals(nutrient)));
     const double top = std::max({highest, limit.value_or(0), facts(nutrient).chartFloor});
     yAxis->setRange(0, top * 1.1);

@@ -34,7 +34,14 @@ public:
     static constexpr const char *OverSetName = "overLimit";
     static constexpr const char *LimitLineName = "limitLine";
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The chart's texts in the window's font, as large as the tables' and
+    // the same at any scale; its title in bold, a point larger.
+    void applyFont();
+
     // Each adds its part to the chart: the bar sets within and over the
     // limit, the axes of days and amounts, and the dashed limit line.
     QStackedBarSeries *addBars(Nutrient nutrient, const QList<ChartDay> &days, const DailyLimits &limits);

@@ -11,6 +11,7 @@ QString limitKey(Nutrient nutrient)
     return QStringLiteral("limits/") + QLatin1StringView(facts(nutrient).key);
 }
 
+const QString PresetKey = QStringLiteral("limits/preset");
 const QString SizeKey = QStringLiteral("diary/size");
 const QString MaximisedKey = QStringLiteral("diary/maximised");
 
@@ -65,6 +66,26 @@ bool DiarySettings::saveLimit(Nutrient nutrient, std::optional<double> value)
         settings.setValue(key, before);
     else
         settings.remove(key);
+    return false;
+}
+
+QString DiarySettings::preset() const
+{
+    return QSettings(m_path, QSettings::IniFormat).value(PresetKey).toString();
+}
+
+bool DiarySettings::savePreset(const QString &key)
+{
+    QSettings settings(m_path, QSettings::IniFormat);
+    const QVariant before = settings.value(PresetKey);
+    settings.setValue(PresetKey, key);
+    if (written(settings))
+        return true;
+    // As saveLimit: an unwritten change is not left for the next writer.
+    if (before.isValid())
+        settings.setValue(PresetKey, before);
+    else
+        settings.remove(PresetKey);
     return false;
 }
 

@@ -21,6 +21,10 @@ public:
     // False when the file could not be written; the old value then stays.
     bool saveLimit(Nutrient nutrient, std::optional<double> value);
 
+    // The key of the limit preset chosen (LimitPresets), or empty.
+    QString preset() const;
+    bool savePreset(const QString &key);
+
     struct WindowShape {
         QSize size;
         bool maximised = false;

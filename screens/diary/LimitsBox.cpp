@@ -1,5 +1,7 @@
 #include "screens/diary/LimitsBox.h"
 
+#include "screens/diary/LimitSpinBox.h"
+
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,14 +14,13 @@ LimitsBox::LimitsBox(QWidget *parent)
     auto *grid = new QGridLayout(this);
     int row = 0;
     for (Nutrient nutrient : AllNutrients) {
-        auto *spin = new QDoubleSpinBox(this);
+        auto *spin = new LimitSpinBox(this);
         spin->setObjectName(spinBoxName(nutrient));
         spin->setDecimals(NutrientText::decimals(nutrient));
         spin->setRange(0, facts(nutrient).limitMaximum);
         spin->setSingleStep(facts(nutrient).limitStep);
-        // The lowest value is "no limit": a limit of nothing at all would
-        // put every day over it.
-        spin->setSpecialValueText(QStringLiteral("なし"));
+        // The lowest value is "no limit" (なし): a limit of nothing at all
+        // would put every day over it.
         spin->setAlignment(Qt::AlignRight);
         // A limit counts once typing is done (Enter or leaving the box), not at each digit.
         spin->setKeyboardTracking(false);

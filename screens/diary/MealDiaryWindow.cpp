@@ -2,17 +2,24 @@
 
 #include "core/ProgramEnvironment.h"
 #include "core/ProgramFiles.h"
+#include "screens/MenuButton.h"
 #include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
+#include "screens/diary/AddToToday.h"
+#include "screens/diary/DayTableFit.h"
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/DiaryProblems.h"
 #include "screens/diary/EntryRemoval.h"
 #include "screens/diary/EntryTableModel.h"
+#include "screens/diary/LimitPresetBox.h"
 #include "screens/diary/LimitsBox.h"
+#include "screens/diary/TopSourcesDialog.h"
 #include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
+#include "screens/report/RecordDialog.h"
+#include "screens/report/RecordLayout.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,7 +28,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -65,8 +71,9 @@ QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *p
 
 }  // namespace
 
-MealDiaryWindow::MealDiaryWindow(const ProgramEnvironment &environment)
+MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment)
     : Window(WindowNames::Diary, ClientTwips, ScreenColours::PaleYellow)
+    , m_windows(windows)
     , m_environment(environment)
     , m_settings(environment.programFolder())
     , m_limits(m_settings.limits())
@@ -80,6 +87,7 @@ MealDiaryWindow::MealDiaryWindow(const ProgramEnvironment &environment)
 
     m_follower.reload();
     m_limitsBox->showLimits(m_limits);
+    m_presetBox->showPreset(LimitPresetText::find(m_settings.preset()));
     m_dayModel->setLimits(m_limits);
     showDiary();
 
@@ -112,9 +120,12 @@ void MealDiaryWindow::buildLayout()
     m_problems->setPalette(warning);
     m_problems->hide();
 
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(MenuButton::make(m_windows, this), 0, Qt::AlignLeft | Qt::AlignTop);
+    bottom->addWidget(m_problems, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
-    layout->addWidget(m_problems);
+    layout->addLayout(bottom);
 }
 
 QWidget *MealDiaryWindow::buildDaysAndEntries()
@@ -124,7 +135,8 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     layout->setContentsMargins(0, 0, 0, 0);
 
     m_dayModel = new DayTableModel(this);
-    m_daysView = tableView(QStringLiteral("daysTable"), m_dayModel, panel);
+    // Sized by fitDaysTable, never by measuring every day.
+    m_daysView = readOnlyTable(QStringLiteral("daysTable"), m_dayModel, panel);
     layout->addWidget(heading(QStringLiteral("日ごとの合計"), panel));
     layout->addWidget(m_daysView, 3);
 
@@ -140,10 +152,22 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     m_removeButton->setObjectName(QStringLiteral("removeEntryButton"));
     m_removeButton->setFont(headingFont());
     m_removeButton->setToolTip(QStringLiteral("選んだ記録を食事記録から取り消します"));
+    m_entriesView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_addTodayButton = new QPushButton(QStringLiteral("今日に追加"), panel);
+    m_addTodayButton->setObjectName(QStringLiteral("addTodayButton"));
+    m_addTodayButton->setFont(headingFont());
+    m_addTodayButton->setToolTip(QStringLiteral("選んだ記録を、今日の日付でもう一度記録します"));
+    auto *recordButton = new QPushButton(QStringLiteral("印刷・PDF…"), panel);
+    recordButton->setObjectName(QStringLiteral("recordButton"));
+    recordButton->setFont(headingFont());
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_removeButton);
+    buttons->addWidget(m_addTodayButton);
     buttons->addStretch(1);
+    buttons->addWidget(recordButton);
     layout->addLayout(buttons);
+    connect(m_addTodayButton, &QPushButton::clicked, this, &MealDiaryWindow::addSelectedToToday);
+    connect(recordButton, &QPushButton::clicked, this, &MealDiaryWindow::openRecordDialog);
 
     connect(m_daysView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MealDiaryWindow::showEntriesOfSelectedDay);
@@ -174,14 +198,24 @@ QWidget *MealDiaryWindow::buildChartAndLimits()
     choices->addStretch(1);
     choices->addWidget(m_chartNutrient);
     choices->addWidget(m_chartRange);
+    auto *sourcesButton = new QPushButton(QStringLiteral("主な摂取源…"), panel);
+    sourcesButton->setObjectName(QStringLiteral("topSourcesButton"));
+    choices->addWidget(sourcesButton);
     layout->addLayout(choices);
+    connect(sourcesButton, &QPushButton::clicked, this, &MealDiaryWindow::openTopSources);
 
     m_chart = new DiaryChart(panel);
     layout->addWidget(m_chart, 1);
 
     m_limitsBox = new LimitsBox(panel);
     m_limitsBox->setFont(windowFont());
-    layout->addWidget(m_limitsBox);
+    m_presetBox = new LimitPresetBox(panel);
+    m_presetBox->setFont(windowFont());
+    auto *limits = new QHBoxLayout;
+    limits->addWidget(m_limitsBox);
+    limits->addWidget(m_presetBox, 1);
+    layout->addLayout(limits);
+    connect(m_presetBox, &LimitPresetBox::presetChosen, this, &MealDiaryWindow::choosePreset);
 
     connect(m_chartNutrient, &QComboBox::currentIndexChanged, this, &MealDiaryWindow::showChart);
     connect(m_chartRange, &QComboBox::currentIndexChanged, this, &MealDiaryWindow::showChart);
@@ -264,13 +298,7 @@ void MealDiaryWindow::showDiary()
 
 void MealDiaryWindow::fitDaysTable()
 {
-    // As wide as its columns, so that no total hides behind a scroll bar.
-    const QHeaderView *header = m_daysView->horizontalHeader();
-    const QAbstractItemView *view = m_daysView;  // where sizeHintForColumn is public
-    int width = 2 * m_daysView->frameWidth() + m_daysView->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < m_dayModel->columnCount(); ++column)
-        width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
-    m_daysView->setMinimumWidth(width);
+    DayTableFit::fit(m_daysView, *m_dayModel);
 }
 
 void MealDiaryWindow::showProblems()
@@ -318,6 +346,7 @@ void MealDiaryWindow::showChart()
         days.append({date, day ? std::optional(DayRow::of(*day).amount(nutrient)) : std::nullopt});
     }
     m_chart->showDays(nutrient, days, m_limits);
+    showTopSources();
 }
 
 void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
@@ -333,6 +362,76 @@ void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
     m_dayModel->setLimits(m_limits);
     fitDaysTable();
     showChart();
+    // A preset's amount set otherwise by hand is the preset no longer.
+    const LimitPreset *preset = m_presetBox->preset();
+    if (preset && preset->nutrient == nutrient && limit != preset->limit) {
+        m_presetBox->showPreset(nullptr);
+        m_settings.savePreset(QString());
+    }
+}
+
+void MealDiaryWindow::choosePreset(const LimitPreset *preset)
+{
+    if (!m_settings.savePreset(preset ? QString::fromLatin1(preset->key) : QString())) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("目安を保存できませんでした。\n%1").arg(QDir::toNativeSeparators(m_settings.filePath())));
+    }
+    if (!preset)
+        return;
+    editLimit(preset->nutrient, preset->limit);
+    m_limitsBox->showLimits(m_limits);
+}
+
+void MealDiaryWindow::addSelectedToToday()
+{
+    QList<int> lineNumbers;
+    for (const QModelIndex &row : m_entriesView->selectionModel()->selectedRows())
+        lineNumbers.append(m_entryModel->entries().value(row.row()).lineNumber);
+    const bool following = m_followTimer.isActive();
+    m_followTimer.stop();
+    m_today = m_environment.currentDate();
+    AddToToday::run(this, m_follower, lineNumbers, m_today);
+    (void)m_follower.refresh();
+    showDiary();
+    if (following)
+        m_followTimer.start();
+}
+
+void MealDiaryWindow::openRecordDialog()
+{
+    auto makeRecord = [this](QDate from, QDate to) {
+        // The log as it is now, not as the last poll left it.
+        (void)m_follower.refresh();
+        const LimitPreset *preset = m_presetBox->preset();
+        return RecordLayout(DiaryReport::build(m_follower.diary(), from, to), m_limits, m_environment.currentDate(),
+                            preset ? LimitPresetText::note(*preset) : QString());
+    };
+    RecordDialog dialog(m_environment.currentDate(), makeRecord, this);
+    dialog.exec();
+    m_today = m_environment.currentDate();
+    showDiary();
+}
+
+void MealDiaryWindow::openTopSources()
+{
+    if (!m_topSources) {
+        m_topSources = new TopSourcesDialog(this);
+        m_topSources->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    showTopSources();
+    m_topSources->show();
+    m_topSources->raise();
+    m_topSources->activateWindow();
+}
+
+void MealDiaryWindow::showTopSources()
+{
+    if (!m_topSources)
+        return;
+    const int dayCount = m_chartRange->currentData().toInt();
+    m_topSources->showSources(m_follower.diary(), m_today.addDays(1 - dayCount), m_today,
+                              Nutrient(m_chartNutrient->currentData().toInt()));
 }
 
 QDate MealDiaryWindow::selectedDate() const
@@ -365,7 +464,10 @@ const DiaryEntry *MealDiaryWindow::selectedEntry() const
 
 void MealDiaryWindow::updateRemoveButton()
 {
-    m_removeButton->setEnabled(!m_entriesView->selectionModel()->selectedRows().isEmpty());
+    // One entry is struck out at a time; any number is added again.
+    const qsizetype chosen = m_entriesView->selectionModel()->selectedRows().size();
+    m_removeButton->setEnabled(chosen == 1);
+    m_addTodayButton->setEnabled(chosen > 0);
 }
 
 void MealDiaryWindow::removeSelectedEntry()

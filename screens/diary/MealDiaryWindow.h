@@ -7,28 +7,33 @@
 #include "toolkit/Window.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QTimer>
 
 class DayTableModel;
 class DiaryChart;
+class LimitPresetBox;
 class LimitsBox;
+struct LimitPreset;
+class TopSourcesDialog;
 class ProgramEnvironment;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class WindowRegistry;
 
 // "食事記録": the meal log read back. The days with their totals against the
 // daily limits, the entries of the chosen day, a chart of the last weeks,
-// the limits themselves, and 取り消し to strike out an entry. It follows the
-// log as picks are added, here or by another copy of the program. Its own
-// failures are shown in a message box and the run goes on: nothing here
-// goes through the error report that ends the run.
+// the limits themselves, 取り消し to strike out an entry and メニュー back to
+// the menu. It follows the log as picks are added, here or by another copy
+// of the program. Its own failures are shown in a message box and the run
+// goes on: nothing here goes through the error report that ends the run.
 class MealDiaryWindow final : public Window
 {
     Q_OBJECT
 public:
-    explicit MealDiaryWindow(const ProgramEnvironment &environment);
+    MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment);
     ~MealDiaryWindow() override;
 
     // How often the log is looked at for new lines.
@@ -55,12 +60,18 @@ private:
     void showEntriesOfSelectedDay();
     void showChart();
     void editLimit(Nutrient nutrient, std::optional<double> limit);
+    void choosePreset(const LimitPreset *preset);
+    void addSelectedToToday();
+    void openRecordDialog();
+    void openTopSources();
+    void showTopSources();
     void removeSelectedEntry();
     void updateRemoveButton();
     QDate selectedDate() const;
     std::optional<EntryRow> selectedEntryRow() const;
     const DiaryEntry *selectedEntry() const;
 
+    WindowRegistry &m_windows;
     const ProgramEnvironment &m_environment;
     DiarySettings m_settings;
     DailyLimits m_limits;
@@ -76,8 +87,11 @@ private:
     QLabel *m_entriesHeading = nullptr;
     QLabel *m_problems = nullptr;
     QPushButton *m_removeButton = nullptr;
+    QPushButton *m_addTodayButton = nullptr;
     QComboBox *m_chartNutrient = nullptr;
     QComboBox *m_chartRange = nullptr;
     DiaryChart *m_chart = nullptr;
     LimitsBox *m_limitsBox = nullptr;
+    LimitPresetBox *m_presetBox = nullptr;
+    QPointer<TopSourcesDialog> m_topSources;
 };

@@ -3,6 +3,7 @@
 #include "core/Tally.h"
 #include "core/portion/PortionedRow.h"
 #include "core/recipes/RecipeBook.h"
+#include "screens/MenuButton.h"
 #include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
 #include "screens/look/FoodColumns.h"
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QTableView>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -103,9 +105,14 @@ void FoodSearchWindow::addControls()
     searchRow->addWidget(fieldLabel);
     searchRow->addWidget(m_field, 1);
     searchRow->addWidget(m_foundCount);
+    auto *menu = MenuButton::make(m_windows, this);
+
     auto *countRow = new QHBoxLayout;
     countRow->addWidget(m_portion, 1);
     countRow->addWidget(m_add);
+    auto *statusRow = new QHBoxLayout;
+    statusRow->addWidget(menu);
+    statusRow->addWidget(m_status, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     m_listPlace = new QStackedLayout;
@@ -114,12 +121,13 @@ void FoodSearchWindow::addControls()
     layout->addLayout(m_listPlace, 1);
     layout->addWidget(m_breakdown);
     layout->addLayout(countRow);
-    layout->addWidget(m_status);
+    layout->addLayout(statusRow);
 
     QWidget::setTabOrder(m_field, m_table);
     QWidget::setTabOrder(m_table, m_portion->amountField());
     QWidget::setTabOrder(m_portion->amountField(), m_portion->brothField());
     QWidget::setTabOrder(m_portion->brothField(), m_add);
+    QWidget::setTabOrder(m_add, menu);
     m_field->setFocus(Qt::OtherFocusReason);
     showFoundCount();
 }
@@ -250,9 +258,9 @@ void FoodSearchWindow::count(int slot)
     const PortionedRow counted(m_tally.foodTable().row(slot), *portion, recipe);
     m_tally.countRow(slot, *portion);
     const FoodRow row = counted.row();
-    m_status->setText(QStringLiteral("追加しました：%1　%2　糖量 %3g　塩分 %4g　カロリー %5Kcal")
-                          .arg(row.foodClass().toString(), row.name().toString(), row.sugar().toString(),
-                               row.salt().toString(), row.kcal().toString()));
+    m_status->setText(m_countNotes.noteCount({row.foodClass().toString(), row.name().toString(), row.sugar().toString(),
+                                              row.salt().toString(), row.kcal().toString()},
+                                             QTime::currentTime()));
     m_portion->reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LoadListeners.h"
+#include "screens/search/CountNotes.h"
 #include "toolkit/Window.h"
 
 class BreakdownView;
@@ -19,7 +20,8 @@ class WindowRegistry;
 // name or reading as they are typed (a row the shipped recipes give has the
 // recipe's reading, so 「からあげ」 finds 鶏の唐揚げ), and counted one at a time (double-click, Enter
 // or 「追加」) exactly as a photograph counts each row it matches. Any row
-// can be reached here, also those that no photograph names.
+// can be reached here, also those that no photograph names. 「メニュー」
+// brings the menu back.
 // Keys: typing goes to the field, Down moves into the table, Up from its
 // first row back, Enter counts the selected row, Esc clears the field.
 class FoodSearchWindow final : public Window
@@ -71,4 +73,5 @@ private:
     PortionControls *m_portion = nullptr;
     BreakdownView *m_breakdown = nullptr;
     LoadListeners::Handle m_tableRead;
+    CountNotes m_countNotes;
 };

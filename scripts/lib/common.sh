@@ -12,6 +12,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
     xvfb xauth imagemagick desktop-file-utils
+    poppler-utils  # the record's tests read its PDF back; its screenshot is rendered from it
     openbox pkg-config libxcb1-dev libxcb-damage0-dev
     ccache
     # scripts/fuzz: Clang with libFuzzer, and llvm-symbolizer for its reports

@@ -5,6 +5,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLegend>
 #include <QLineSeries>
 
 namespace {
@@ -79,4 +80,23 @@ TEST_F(DiaryFixture, ChartDrawsTheLimitAndSetsTheDaysOverItApart)
     EXPECT_EQ(limitLine(), nullptr);
     EXPECT_EQ(bars(DiaryChart::WithinSetName), (QList<qreal>{0, 0, 0, 0, 500, 85, 400}));
     EXPECT_EQ(bars(DiaryChart::OverSetName), QList<qreal>(7, 0.0));
+}
+
+// The chart's words are as large as the tables' beside it: the window's
+// font on both axes and in the legend, also after another amount is chosen.
+TEST_F(DiaryFixture, ChartAxesAndLegendUseTheWindowsFont)
+{
+    writeMealLog({logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 60, 3, 400)});
+    openDiary();
+    const QFont windowFont = diary()->font();
+    for (Nutrient nutrient : {Nutrient::Salt, Nutrient::Kcal}) {
+        chooseChartNutrient(nutrient);
+        QChart *chart = diary()->findChild<DiaryChart *>()->chart();
+        EXPECT_EQ(chart->legend()->font().pointSizeF(), windowFont.pointSizeF());
+        EXPECT_EQ(chart->legend()->font().family(), windowFont.family());
+        ASSERT_EQ(chart->axes().size(), 2);
+        for (QAbstractAxis *axis : chart->axes())
+            EXPECT_EQ(axis->labelsFont().pointSizeF(), windowFont.pointSizeF());
+        EXPECT_GT(chart->titleFont().pointSizeF(), windowFont.pointSizeF());
+    }
 }

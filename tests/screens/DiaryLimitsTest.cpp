@@ -9,9 +9,11 @@
 
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QSettings>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -156,4 +158,38 @@ TEST(DailyLimitsRounding, OverExactlyWhenTheShownFigureIsAboveTheLimit)
             << c.amount;
     }
     QLocale::setDefault(before);
+}
+
+// Clicking into a box that reads なし and typing a number sets that limit,
+// wherever the cursor stood in なし; nothing needs selecting first.
+TEST_F(DiaryLimitsTest, ANumberTypedOverNoneSetsTheLimit)
+{
+    openDiary();
+    struct Case {
+        const char *cursor;
+        QList<Qt::Key> keys;  // after the click
+        Nutrient nutrient;
+        QString typed;
+        QString shown;
+    };
+    const QList<Case> cases{
+        {"where the click put it", {}, Nutrient::Kcal, QStringLiteral("1800"), QStringLiteral("1800")},
+        {"before な", {Qt::Key_Home}, Nutrient::Kcal, QStringLiteral("2000"), QStringLiteral("2000")},
+        {"between な and し", {Qt::Key_Home, Qt::Key_Right}, Nutrient::Salt, QStringLiteral("6.5"), QStringLiteral("6.5")},
+        {"after し", {Qt::Key_End}, Nutrient::Sugar, QStringLiteral("90"), QStringLiteral("90.0")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cursor);
+        clearLimit(c.nutrient);
+        ASSERT_EQ(limitBoxText(c.nutrient), QStringLiteral("なし"));
+        auto *edit = diary()->findChild<QDoubleSpinBox *>(LimitsBox::spinBoxName(c.nutrient))->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(edit, key);
+        QTest::keyClicks(edit, c.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(limitBoxText(c.nutrient), c.shown);
+        const QSettings stored(settingsPath(), QSettings::IniFormat);
+        EXPECT_EQ(stored.value(QStringLiteral("limits/") + QLatin1StringView(facts(c.nutrient).key)).toString(), c.typed);
+    }
 }

@@ -269,3 +269,70 @@ TEST_F(DiaryWindowTest, TabLeavesEachTable)
         EXPECT_EQ(table->currentIndex().row(), 0) << qPrintable(table->objectName());
     }
 }
+
+// The windows are Japanese on any desktop: dates and weekdays as well, also
+// where the locale of the run is C or American English.
+TEST_F(DiaryWindowTest, DatesAndWeekdaysAreJapaneseWhateverTheLocale)
+{
+    struct LocaleBack {
+        ~LocaleBack() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+    } back;
+    writeMealLog({
+        logLine(QStringLiteral("2026/11/29"), QStringLiteral("焼き鳥"), 4, 1, 199),
+        logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 55, 0, 234),
+    });
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(qPrintable(locale.name()));
+        QLocale::setDefault(locale);
+        openDiary();
+        EXPECT_EQ(dayDates(), (QStringList{QStringLiteral("2026/12/03（木） 今日"), QStringLiteral("2026/11/29（日）")}));
+        EXPECT_EQ(diary()->findChild<QLabel *>(QStringLiteral("entriesHeading"))->text(),
+                  QStringLiteral("2026/12/03（木） の記録（1 件）"));
+        closeWithCloseBox(WindowNames::Diary);
+    }
+}
+
+// 「メニュー」 brings back the menu that its close box took away, in front,
+// and leaves the diary open.
+TEST_F(DiaryWindowTest, MenuButtonBringsTheClosedMenuBack)
+{
+    openDiary();
+    closeWithCloseBox(QStringLiteral("Form2"));
+    ASSERT_FALSE(windows().exists(QStringLiteral("Form2")));
+    click(WindowNames::Diary, QStringLiteral("menuButton"));
+    ASSERT_TRUE(windows().exists(QStringLiteral("Form2")));
+    EXPECT_TRUE(isVisible(QStringLiteral("Form2")));
+    EXPECT_TRUE(isVisible(WindowNames::Diary));
+    EXPECT_EQ(window(QStringLiteral("Form2"))->focusWidget()->objectName(), QStringLiteral("Command1"));
+}
+
+// The days table is sized without measuring every day, yet no text is cut:
+// every column is as wide as Qt finds its widest cell, wherever in the log
+// that day is (here the widest are neither the newest nor today), every row
+// as high as Qt finds it, and the table shows all its columns.
+TEST_F(DiaryWindowTest, EveryDaysTextFitsItsColumnWhereverTheDayIs)
+{
+    QStringList lines;
+    for (int day = 1; day <= 28; ++day)
+        lines << logLine(QStringLiteral("2026/11/%1").arg(day, 2, 10, QChar(u'0')), QStringLiteral("ごはん"), 1, 0.5, 9);
+    lines << logLine(QStringLiteral("2026/11/10"), QStringLiteral("宴会"), 1234.56, 88.8, 12345.6);
+    lines << logLine(QStringLiteral("2026/11/12"), QStringLiteral("返品"), -250.5, -3, -4000);
+    for (int entry = 0; entry < 120; ++entry)
+        lines << logLine(QStringLiteral("2026/11/20"), QStringLiteral("小皿"), 0.1, 0, 1);
+    lines << logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 1, 0.5, 9);
+    writeMealLog(lines);
+    openDiary();
+    typeLimit(Nutrient::Kcal, QStringLiteral("1800"));
+
+    QTableView *days = daysTable();
+    days->horizontalHeader()->setResizeContentsPrecision(-1);  // Qt measures every row here
+    const QAbstractItemView *view = days;
+    int columnsWidth = 0;
+    for (int column = 0; column < DayTableModel::ColumnCount; ++column) {
+        EXPECT_GE(days->columnWidth(column), view->sizeHintForColumn(column)) << "column " << column;
+        columnsWidth += days->columnWidth(column);
+    }
+    EXPECT_GE(days->viewport()->width(), columnsWidth);
+    for (int row = 0; row < days->model()->rowCount(); ++row)
+        EXPECT_GE(days->rowHeight(row), view->sizeHintForRow(row)) << "row " << row;
+}

@@ -3,6 +3,7 @@
 #include "screens/TotalsWindow.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FixedEnvironment.h"
+#include "screens/search/CountNotes.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -14,9 +15,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTableView>
 #include <QTest>
+#include <QTime>
 #include <QWindow>
 
 namespace {
@@ -75,6 +78,16 @@ protected:
             QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
     void press(Qt::Key key) { QTest::keyClick(focus(), key); }
+
+    // The status line after the time of day it begins with ("9:05 ").
+    QString statusAfterTime()
+    {
+        static const QRegularExpression time(QStringLiteral("^([0-9]{1,2}):([0-9]{2}) "));
+        const QString text = status()->text();
+        const QRegularExpressionMatch match = time.match(text);
+        EXPECT_TRUE(match.hasMatch()) << qPrintable(text);
+        return match.hasMatch() ? text.mid(match.capturedLength()) : text;
+    }
 
     QPoint centreOfRow(int row)
     {
@@ -210,14 +223,16 @@ TEST_F(FoodSearchTest, DownMovesIntoTheTableAndEnterCountsTheRowAgainAndAgain)
     press(Qt::Key_Return);
     EXPECT_EQ(lines(QStringLiteral("List1")), QStringList{QStringLiteral("麺類   醤油ラーメン   65g   6g   450Kcal")});
     EXPECT_EQ(mealLogLineCount(), 1);
-    EXPECT_EQ(status()->text(),
-              QStringLiteral("追加しました：麺類　醤油ラーメン　糖量 65g　塩分 6g　カロリー 450Kcal"));
+    EXPECT_EQ(statusAfterTime(),
+              QStringLiteral("醤油ラーメン を追加しました（1回目）：麺類　糖量 65g　塩分 6g　カロリー 450Kcal"));
     EXPECT_EQ(selectedNames(), QStringList{QStringLiteral("醤油ラーメン")});
     EXPECT_EQ(focus(), table());
 
     press(Qt::Key_Enter);
     EXPECT_EQ(lines(QStringLiteral("List1")).size(), 2);
     EXPECT_EQ(mealLogLineCount(), 2);
+    EXPECT_EQ(statusAfterTime(),
+              QStringLiteral("醤油ラーメン を追加しました（2回目）：麺類　糖量 65g　塩分 6g　カロリー 450Kcal"));
     EXPECT_DOUBLE_EQ(program().tally().TotalSalt(), 12.0);
 }
 
@@ -322,8 +337,8 @@ TEST_F(FoodSearchTest, AddButtonCountsTheSelectedRow)
     EXPECT_EQ(lines(QStringLiteral("List1")),
               QStringList(2, QStringLiteral("魚介料理   ｶﾂｵのたたき   0.5g   1g   140Kcal")));
     EXPECT_EQ(mealLogLineCount(), 2);
-    EXPECT_EQ(status()->text(),
-              QStringLiteral("追加しました：魚介料理　ｶﾂｵのたたき　糖量 0.5g　塩分 1g　カロリー 140Kcal"));
+    EXPECT_EQ(statusAfterTime(),
+              QStringLiteral("ｶﾂｵのたたき を追加しました（2回目）：魚介料理　糖量 0.5g　塩分 1g　カロリー 140Kcal"));
     EXPECT_EQ(selectedNames(), QStringList{QStringLiteral("ｶﾂｵのたたき")});
 }
 
@@ -412,7 +427,7 @@ TEST_F(FoodSearchTest, AFolderInThePlaceOfTheMealLogEndsTheRun)
     // Ended: the window is on its way out, and never said it counted.
     EXPECT_FALSE(windows().exists(Search));
     ASSERT_FALSE(statusLine.isNull());
-    EXPECT_FALSE(statusLine->text().startsWith(QStringLiteral("追加しました")));
+    EXPECT_FALSE(statusLine->text().contains(QStringLiteral("追加しました")));
 }
 
 // A category page that reads the table again, here a shorter one, changes
@@ -572,4 +587,49 @@ TEST_F(FoodSearchTest, TypingFromTheTableIntoNothingLeavesTheFocusInTheField)
     EXPECT_EQ(focus(), field());
     press(Qt::Key_Backspace);
     EXPECT_EQ(listedNames().size(), 4);
+}
+
+// Counting the same row again visibly happens: the line gives the time and
+// how many times this window counted that row, also across a page that
+// reads the table again in between.
+TEST_F(FoodSearchTest, TheStatusLineSaysWhenAndHowOftenEachRowWasCounted)
+{
+    writeFoodTableLines(Rows);
+    openFromMenu();
+    const auto countRow = [this](int row) {
+        table()->selectRow(row);
+        QTest::mouseClick(addButton(), Qt::LeftButton);
+    };
+    const QTime before = QTime::currentTime();
+    countRow(0);
+    EXPECT_TRUE(statusAfterTime().startsWith(QStringLiteral("鶏の唐揚げ を追加しました（1回目）")));
+    countRow(1);
+    EXPECT_TRUE(statusAfterTime().startsWith(QStringLiteral("とんかつ を追加しました（1回目）")));
+    click(Menu, QStringLiteral("Command1"));  // the meat page reads the table again
+    countRow(0);
+    EXPECT_TRUE(statusAfterTime().startsWith(QStringLiteral("鶏の唐揚げ を追加しました（2回目）")));
+    const QTime after = QTime::currentTime();
+    const QString shown = status()->text().section(u' ', 0, 0);
+    EXPECT_TRUE(shown == before.toString(QStringLiteral("H:mm")) || shown == after.toString(QStringLiteral("H:mm")))
+        << qPrintable(shown);
+    EXPECT_EQ(mealLogLineCount(), 3);
+}
+
+TEST(CountNotesTest, TimeFoodCountThenClassAndValues)
+{
+    CountNotes notes;
+    const QStringList cutlet{QStringLiteral("肉料理"), QStringLiteral("とんかつ"), QStringLiteral("10.4"),
+                             QStringLiteral("1.5"), QStringLiteral("450")};
+    const QStringList bonito{QStringLiteral("魚介料理"), QStringLiteral("ｶﾂｵのたたき"), QStringLiteral("0.5"),
+                             QStringLiteral("1"), QStringLiteral("140")};
+    EXPECT_EQ(notes.noteCount(cutlet, QTime(9, 5)),
+              QStringLiteral("9:05 とんかつ を追加しました（1回目）：肉料理　糖量 10.4g　塩分 1.5g　カロリー 450Kcal"));
+    EXPECT_EQ(notes.noteCount(bonito, QTime(12, 30)),
+              QStringLiteral("12:30 ｶﾂｵのたたき を追加しました（1回目）：魚介料理　糖量 0.5g　塩分 1g　カロリー 140Kcal"));
+    EXPECT_EQ(notes.noteCount(cutlet, QTime(12, 31)),
+              QStringLiteral("12:31 とんかつ を追加しました（2回目）：肉料理　糖量 10.4g　塩分 1.5g　カロリー 450Kcal"));
+    // Another row of the same name is another row.
+    QStringList largeCutlet = cutlet;
+    largeCutlet[4] = QStringLiteral("600");
+    EXPECT_TRUE(notes.noteCount(largeCutlet, QTime(12, 32)).contains(QStringLiteral("（1回目）")));
 }

@@ -38,3 +38,17 @@ TEST(QtTranslationsTest, ALanguageQtHasNoTextsForInstallsNothing)
     EXPECT_EQ(QtTranslations::install(*qApp, QLocale(QLocale::Zulu, QLocale::SouthAfrica)), nullptr);
     EXPECT_EQ(buttonText(QMessageBox::Yes), QStringLiteral("&Yes"));
 }
+
+// The program installs Japanese whatever the desktop's language: here the
+// run's locale is C, as under a desktop set to C.UTF-8.
+TEST(QtTranslationsTest, WithoutALanguageGivenTheTextsAreJapanese)
+{
+    QLocale::setDefault(QLocale::c());
+    QTranslator *translator = QtTranslations::install(*qApp);
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    ASSERT_NE(translator, nullptr) << "Qt's Japanese translation was not found";
+    EXPECT_TRUE(buttonText(QMessageBox::Yes).startsWith(QStringLiteral("はい")))
+        << qPrintable(buttonText(QMessageBox::Yes));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}

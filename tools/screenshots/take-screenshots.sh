@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Drives the real program under Xvfb with a window manager and saves the
 # screenshots shown in the README: the menu, the first page of each
-# category, the totals window after a few picks, the food search with
-# 「みそ汁」 typed and one row counted, the search with a noodle dish's
+# category, the totals window after a few picks, the food search with a
+# query typed and one row counted, the search with a noodle dish's
 # breakdown and its broth left, the right-button menu on a photograph, and
-# the meal diary over a month of entries written beforehand.
+# the meal diary over a month of entries written beforehand, its 「印刷・PDF」
+# dialog, and the first page of the record it saves, rendered by pdftoppm
+# (poppler-utils).
 #   tools/screenshots/take-screenshots.sh <build dir> <output dir>
 # SCREENSHOT_DISPLAY chooses the X display (default :97).
 # Needs xvfb, openbox, xdotool and imagemagick (apt-get install them).
@@ -13,6 +15,7 @@ build="$(cd "$1" && pwd)"
 out="$(mkdir -p "$2" && cd "$2" && pwd)"
 folder="$(mktemp -d)"
 trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$folder"' EXIT
+mkdir -p "$folder/home" 
 
 cmake --install "$build" --prefix "$folder" >/dev/null
 
@@ -56,7 +59,8 @@ sleep 1
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1
 # A Japanese desktop: dates, numbers and Qt's own dialogs in Japanese.
-LANG=ja_JP.UTF-8 LC_ALL= "$folder/food-tally" >/dev/null 2>&1 & app=$!
+# HOME is where 「PDFに保存」 proposes to put the record.
+HOME="$folder/home" LANG=ja_JP.UTF-8 LC_ALL= "$folder/food-tally" >/dev/null 2>&1 & app=$!
 sleep 2
 
 # The program's visible window titled $1. Titles are compared as the
@@ -162,4 +166,17 @@ sleep 0.3
 # The diary from the menu's 「食事記録」, over the month written above and the picks just made.
 click "メニュー" 6800 4860
 shot "食事記録" diary
+
+# 「印刷・PDF…" at the bottom of the entries (the diary at its first size),
+# then 「PDFに保存」 and the file dialog's proposed name in the home folder.
+diary="$(window "食事記録")"
+xdotool windowactivate --sync "$diary" mousemove --window "$diary" 542 697 click 1
+sleep 1
+shot "印刷・PDF" record-dialog
+dialog="$(window "印刷・PDF")"
+xdotool windowactivate --sync "$dialog" mousemove --window "$dialog" 227 117 click 1
+sleep 1.5
+xdotool key Return
+sleep 2
+pdftoppm -r 90 -png -f 1 -l 1 -singlefile "$folder"/home/食事記録_*.pdf "$out/record-page1"
 echo "screenshots written to $out"
