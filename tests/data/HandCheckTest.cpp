@@ -72,7 +72,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, HandChecked,
                              //   16025 mirin            6 g   241 -> 14.46 43.2     ->2.592  0
                              //   14006 blended oil      4 g   886 -> 35.44 0               0
                              //   sums                             286.78           3.953         1.395
-                             HandCheck{"GingerPork", u"しょうが焼き", u"4", u"1.4", u"287"}),
+                             HandCheck{"GingerPork", u"しょうが焼き", u"4", u"1.4", u"287"},
+                             // Everyday foods, one food each by weight:
+                             // 07107 banana raw, 90 g edible of one 150 g banana: 93 kcal, 22.5 - 1.1 g, salt 0
+                             //   sugar 21.4 x 0.9 = 19.26; kcal 83.7
+                             HandCheck{"Banana", u"バナナ1本", u"19.3", u"0", u"84"},
+                             // 13003 whole milk, 200 ml = 206 g: 61 kcal, 4.8 - 0 g, salt 0.1
+                             //   sugar 9.888; salt 0.206; kcal 125.66
+                             HandCheck{"MilkGlass", u"牛乳コップ1杯", u"9.9", u"0.2", u"126"},
+                             // 01026 white bread, one slice of six from a 360 g loaf = 60 g: 248 kcal,
+                             // 46.4 - 4.2 g, salt 1.2
+                             //   sugar 42.2 x 0.6 = 25.32; salt 0.72; kcal 148.8
+                             HandCheck{"BreadSliceOfSix", u"食パン6枚切り1枚", u"25.3", u"0.7", u"149"}),
                          [](const ::testing::TestParamInfo<HandCheck> &info) { return std::string(info.param.label); });
 
 TEST(ShippedTableFile, IsShiftJisWithCrLfAndFiveUnquotedItemsPerLine)
