@@ -141,11 +141,12 @@ xdotool key --window "$search" Down Return
 sleep 0.7
 shot "食品検索" search
 
-# A noodle dish's breakdown: 「らーめん」 typed, the first row found selected,
+# A noodle dish's breakdown, back in the search: Esc empties the field,
+# 「らーめん」 typed, the first row found selected,
 # then 「汁を残す」 chosen in 「汁」 (Tab from the list passes 「量」; End picks
 # the last choice), so that the pane shows the broth's share.
 xdotool windowactivate --sync "$search"
-xdotool key --window "$search" ctrl+a BackSpace
+xdotool key --window "$search" Escape
 xdotool type --delay 150 "らーめん"
 sleep 0.5
 xdotool key --window "$search" Down Tab Tab End
