@@ -121,16 +121,4 @@ QDate read(QStringView text, const QLocale &locale)
     return {};
 }
 
-QString japaneseText(QDate date)
-{
-    static const char16_t Weekdays[] = u"月火水木金土日";
-    if (!date.isValid())
-        return {};
-    return QStringLiteral("%1/%2/%3（%4）")
-        .arg(date.year(), 4, 10, QChar(u'0'))
-        .arg(date.month(), 2, 10, QChar(u'0'))
-        .arg(date.day(), 2, 10, QChar(u'0'))
-        .arg(QChar(Weekdays[date.dayOfWeek() - 1]));
-}
-
 }  // namespace DiaryDate

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QString>
 #include <QStringView>
 
 // Reads the date item of a meal log line: in the locale's short date form
@@ -13,9 +12,5 @@
 namespace DiaryDate {
 
 QDate read(QStringView text, const QLocale &locale = QLocale());
-
-// "2026/11/05（木）": the date as the printed record writes it, in Japanese
-// whatever the desktop's language.
-QString japaneseText(QDate date);
 
 }  // namespace DiaryDate

@@ -1,6 +1,6 @@
 #include "screens/diary/TopSourcesDialog.h"
 
-#include "core/DiaryDate.h"
+#include "screens/look/JapaneseDate.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
 
@@ -88,7 +88,7 @@ void TopSourcesDialog::showSources(const MealLogDiary &diary, QDate from, QDate 
     m_sources = FoodSources::rank(diary, from, to, memberOf(nutrient));
     m_heading->setText(
         QStringLiteral("%1の主な摂取源（%2 〜 %3）")
-            .arg(NutrientText::name(nutrient), DiaryDate::japaneseText(from), DiaryDate::japaneseText(to)));
+            .arg(NutrientText::name(nutrient), JapaneseDate::withWeekday(from), JapaneseDate::withWeekday(to)));
     m_table->setHorizontalHeaderLabels({QStringLiteral("順位"), QStringLiteral("品名"),
                                         QStringLiteral("合計 (%1)").arg(NutrientText::unit(nutrient)),
                                         QStringLiteral("回数"), QStringLiteral("割合")});
@@ -124,6 +124,6 @@ void TopSourcesDialog::showDates()
     }
     QStringList dates;
     for (QDate date : m_sources[row].dates)
-        dates << DiaryDate::japaneseText(date);
+        dates << JapaneseDate::withWeekday(date);
     m_dates->setText(QStringLiteral("%1 を食べた日: %2").arg(m_sources[row].name, dates.join(QStringLiteral("、"))));
 }

@@ -1,7 +1,7 @@
 #include "screens/report/RecordLayout.h"
 
-#include "core/DiaryDate.h"
 #include "screens/diary/DiaryChart.h"
+#include "screens/look/JapaneseDate.h"
 #include "screens/look/ScreenFonts.h"
 
 #include <QFontMetricsF>
@@ -124,7 +124,7 @@ QStringList wrapped(const QString &text, double width, const QFontMetricsF &metr
 
 RecordLine line(Kind kind, QStringList cells = {})
 {
-    return RecordLine{kind, std::move(cells), {}, Nutrient::Salt};
+    return RecordLine{kind, std::move(cells), {}, Nutrient::Salt, {}};
 }
 
 QString limitText(const DailyLimits &limits, Nutrient nutrient)
@@ -190,9 +190,9 @@ RecordLayout::Block RecordLayout::headingBlock() const
     Block block{line(Kind::Title, {QStringLiteral("食事記録")})};
     block.append(line(Kind::Text,
                       {QStringLiteral("期間: %1 〜 %2（%3 日間）")
-                           .arg(DiaryDate::japaneseText(m_report.from), DiaryDate::japaneseText(m_report.to))
+                           .arg(JapaneseDate::withWeekday(m_report.from), JapaneseDate::withWeekday(m_report.to))
                            .arg(m_report.days.size())}));
-    block.append(line(Kind::Text, {QStringLiteral("作成日: %1").arg(DiaryDate::japaneseText(m_madeOn))}));
+    block.append(line(Kind::Text, {QStringLiteral("作成日: %1").arg(JapaneseDate::withWeekday(m_madeOn))}));
     QStringList limits;
     for (Nutrient nutrient : AllNutrients)
         limits << limitText(m_limits, nutrient);
@@ -243,7 +243,7 @@ RecordLayout::Block RecordLayout::summaryBlock() const
 
 RecordLayout::Block RecordLayout::dayBlock(const ReportDay &day) const
 {
-    Block block{line(Kind::Gap), line(Kind::DayHeading, {DiaryDate::japaneseText(day.date)})};
+    Block block{line(Kind::Gap), line(Kind::DayHeading, {JapaneseDate::withWeekday(day.date)})};
     if (!day.hasEntries()) {
         block.append(line(Kind::NoEntries, {QStringLiteral("記録なし")}));
         return block;
@@ -380,7 +380,7 @@ bool RecordLayout::paint(QPagedPaintDevice &device) const
         painter.drawText(footerBox, Qt::AlignRight | Qt::AlignBottom, pageNumber(index, int(m_pages.size())));
         painter.drawText(footerBox, Qt::AlignLeft | Qt::AlignBottom,
                          QStringLiteral("食事記録 %1 〜 %2")
-                             .arg(DiaryDate::japaneseText(m_report.from), DiaryDate::japaneseText(m_report.to)));
+                             .arg(JapaneseDate::withWeekday(m_report.from), JapaneseDate::withWeekday(m_report.to)));
     }
     return painter.end();
 }
@@ -470,7 +470,7 @@ bool RecordLayout::savePdf(const QString &path, QString *message) const
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("food-tally"));
         writer.setTitle(QStringLiteral("食事記録 %1 〜 %2")
-                            .arg(DiaryDate::japaneseText(m_report.from), DiaryDate::japaneseText(m_report.to)));
+                            .arg(JapaneseDate::withWeekday(m_report.from), JapaneseDate::withWeekday(m_report.to)));
         writer.setResolution(600);
         if (!paint(writer)) {
             file.cancelWriting();

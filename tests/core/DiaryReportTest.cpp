@@ -1,6 +1,5 @@
 #include "tests/core/CoreTestSupport.h"
 
-#include "core/DiaryDate.h"
 #include "core/DiaryReport.h"
 #include "core/MealLogDiary.h"
 
@@ -61,16 +60,6 @@ TEST(DiaryReport, RangesBackwardsOrLongerThanAYearAreNotRanges)
             << c.from.toString().toStdString() << " " << c.to.toString().toStdString();
     }
     EXPECT_TRUE(DiaryReport::build(MealLogDiary(Japanese), QDate(2026, 2, 1), QDate(2026, 1, 1)).days.isEmpty());
-}
-
-TEST(DiaryDateText, JapaneseWeekdayInFullWidthBracketsWhateverTheLocale)
-{
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(DiaryDate::japaneseText(QDate(2026, 11, 5)), QStringLiteral("2026/11/05（木）"));
-    EXPECT_EQ(DiaryDate::japaneseText(QDate(2026, 11, 1)), QStringLiteral("2026/11/01（日）"));
-    EXPECT_EQ(DiaryDate::japaneseText(QDate(2026, 11, 2)), QStringLiteral("2026/11/02（月）"));
-    QLocale::setDefault(before);
 }
 
 TEST(FoodSources, RankedByTotalThenNameWithCountsAndShares)

@@ -171,7 +171,7 @@ shot "食事記録" diary
 # 「印刷・PDF…" at the bottom of the entries (the diary at its first size),
 # then 「PDFに保存」 and the file dialog's proposed name in the home folder.
 diary="$(window "食事記録")"
-xdotool windowactivate --sync "$diary" mousemove --window "$diary" 542 697 click 1
+xdotool windowactivate --sync "$diary" mousemove --window "$diary" 550 666 click 1
 sleep 1
 shot "印刷・PDF" record-dialog
 dialog="$(window "印刷・PDF")"
