@@ -40,6 +40,14 @@ private:
 class FoodRow final
 {
 public:
+    FoodRow() = default;
+    // A row over values held elsewhere, such as a counted portion's.
+    explicit FoodRow(const std::array<FieldValue, 5> &values)
+    {
+        for (size_t index = 0; index < values.size(); ++index)
+            m_values[index] = &values[index];
+    }
+
     const FieldValue &foodClass() const { return *m_values[0]; }
     const FieldValue &name() const { return *m_values[1]; }
     const FieldValue &sugar() const { return *m_values[2]; }

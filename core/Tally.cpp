@@ -10,6 +10,9 @@
 #include "core/ProgramFiles.h"
 #include "core/TextCodec.h"
 #include "core/TotalsWindowPort.h"
+#include "core/portion/Portion.h"
+#include "core/portion/PortionedRow.h"
+#include "core/recipes/RecipeBook.h"
 #include "system/FileReading.h"
 
 #include <algorithm>
@@ -73,9 +76,20 @@ bool startsWithDish(const QString &name, const QString &dishName)
     return name.front() == dishName.front() && name.startsWith(dishName);
 }
 
+// A name that is a number matches by its text form.
+bool nameStartsWithDish(const FieldValue &name, const QString &dishName, const QLocale &locale)
+{
+    return name.isText() ? startsWithDish(name.text(), dishName) : startsWithDish(name.toString(locale), dishName);
+}
+
 }  // namespace
 
 void Tally::SelectDish(const QString &dishName)
+{
+    SelectDish(dishName, Portion());
+}
+
+void Tally::SelectDish(const QString &dishName, const Portion &portion)
 {
     m_dishNameLength = int(dishName.size());
     const int foodCount = m_foodCount.value_or(0);
@@ -85,23 +99,58 @@ void Tally::SelectDish(const QString &dishName)
     const QLocale locale;
     for (int slot = FoodTable::FirstSlot; slot <= lastSlot; ++slot) {
         m_foodCursor = slot;
-        const FieldValue &name = m_foodTable.FoodName().at(slot);
-        const bool matches =
-            name.isText() ? startsWithDish(name.text(), dishName) : startsWithDish(name.toString(locale), dishName);
-        if (matches)
-            countRow(slot);
+        if (nameStartsWithDish(m_foodTable.FoodName().at(slot), dishName, locale))
+            countRow(slot, portion);
     }
     m_foodCursor = foodCount + 1;
 }
 
+QList<int> Tally::slotsOfDish(const QString &dishName) const
+{
+    QList<int> found;
+    const int lastSlot = std::min(m_foodCount.value_or(0), FoodTable::LastSlot);
+    const QLocale locale;
+    for (int slot = FoodTable::FirstSlot; slot <= lastSlot; ++slot) {
+        if (nameStartsWithDish(m_foodTable.FoodName().at(slot), dishName, locale))
+            found.append(slot);
+    }
+    return found;
+}
+
 void Tally::countRow(int slot)
 {
-    const FoodRow row = m_foodTable.row(slot);
+    count(m_foodTable.row(slot));
+}
+
+void Tally::countRow(int slot, const Portion &portion)
+{
+    if (portion.isWholeRow()) {
+        countRow(slot);
+        return;
+    }
+    // The recipe matters only for the broth; a plain portion needs no recipes.
+    const RecipeEntry *recipe = portion.brothLeft() == Broth::Left::None ? nullptr : recipeOf(slot);
+    const PortionedRow portioned(m_foodTable.row(slot), portion, recipe);
+    count(portioned.row());
+}
+
+const RecipeBook &Tally::recipeBook() const
+{
+    return m_recipeBook ? *m_recipeBook : RecipeBook::shipped();
+}
+
+const RecipeEntry *Tally::recipeOf(int slot) const
+{
+    return recipeBook().find(m_foodTable.row(slot));
+}
+
+void Tally::count(const FoodRow &row)
+{
     m_totalSugar = m_totalSugar + row.sugar();
     m_totalSalt = (FieldValue(m_totalSalt) + row.salt()).number();
     m_totalKcal = m_totalKcal + row.kcal();
     m_totalsWindow.addItem(TotalsWindowPort::List::PickedRows, listLine(row));
-    AppendMealLog(slot);
+    appendMealLog(row);
 }
 
 void Tally::ShowTotals()
@@ -113,8 +162,12 @@ void Tally::ShowTotals()
 
 void Tally::AppendMealLog(int slot)
 {
+    appendMealLog(m_foodTable.row(slot));
+}
+
+void Tally::appendMealLog(const FoodRow &row)
+{
     const QString path = ProgramFiles(m_environment.programFolder()).mealLog();
-    const QString line =
-        MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), m_foodTable.row(slot));
+    const QString line = MealLogLine::compose(MealLogLine::dateText(m_environment.currentDate()), row);
     MealLogFile::appendLine(path, line);
 }

@@ -8,8 +8,11 @@
 
 #include <optional>
 
+class Portion;
 class ProgramEnvironment;
+class RecipeBook;
 class TotalsWindowPort;
+struct RecipeEntry;
 
 // All state of a run and the procedures on it:
 // - LoadFoodTable reads syokutou.csv (ItemReader over TextCodec) into
@@ -20,6 +23,9 @@ class TotalsWindowPort;
 //   counts each row whose name starts with the dish name (countRow): the
 //   row goes into the totals (FieldValue's addition), its ListLine to List1
 //   and, through AppendMealLog, its MealLogLine to the meal log;
+// - a pick or a count with a Portion other than the row itself counts the
+//   PortionedRow instead, through the same steps, so its lines and totals
+//   are exactly those of a pick of a row with that name and those values;
 // - ShowTotals adds the three totals to List2 to List4.
 // Failures are raised as Failure and never caught here. Windows are
 // reached only through TotalsWindowPort; folder and date through
@@ -37,12 +43,25 @@ public:
     // by either of the two above, for as long as the handle lives.
     [[nodiscard]] LoadListeners::Handle onFoodTableRead(LoadListeners::Listener listener);
     void SelectDish(const QString &dishName);
+    // The same pick, each matching row counted with the portion.
+    void SelectDish(const QString &dishName, const Portion &portion);
+    // The slots SelectDish counts for the dish name, in the order it counts them.
+    QList<int> slotsOfDish(const QString &dishName) const;
     void ShowTotals();
     // The row is passed, not left on FoodCursor: the scan moves the cursor on.
     void AppendMealLog(int slot);
 
     // Counts the row at slot exactly as a pick that matches it does.
     void countRow(int slot);
+    // Counts the portion of the row at slot (PortionedRow).
+    void countRow(int slot, const Portion &portion);
+
+    // The recipe of the row at slot, or nothing (a user's own row, or the
+    // recipes unavailable). The shipped recipes unless a test set others;
+    // they are read on the first call, never before.
+    const RecipeEntry *recipeOf(int slot) const;
+    const RecipeBook &recipeBook() const;
+    void setRecipeBook(const RecipeBook *book) { m_recipeBook = book; }
 
     const FoodTable &foodTable() const { return m_foodTable; }
     std::optional<int> FoodCount() const { return m_foodCount; }
@@ -55,9 +74,13 @@ public:
     const FieldValue &TotalKcal() const { return m_totalKcal; }
 
 private:
+    void count(const FoodRow &row);
+    void appendMealLog(const FoodRow &row);
+
     const ProgramEnvironment &m_environment;
     TotalsWindowPort &m_totalsWindow;
     LoadListeners m_readListeners;
+    const RecipeBook *m_recipeBook = nullptr;
 
     FoodTable m_foodTable;
     std::optional<int> m_foodCount;

@@ -6,6 +6,7 @@
 #include "screens/catalogue/PageCatalogue.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
+#include "screens/portion/PhotographMenu.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Handler.h"
 #include "toolkit/PictureBox.h"
@@ -66,6 +67,9 @@ void CategoryPage::addPhotographs()
 
         const QString dishName = QString::fromUtf8(dish->dishName);
         Handler::bind(picture, &PictureBox::clicked, m_windows, [this, dishName] { m_tally.SelectDish(dishName); });
+        connect(picture, &PictureBox::menuRequested, this, [this, picture, dishName](const QPoint &at) {
+            Handler::run(m_windows, [&] { PhotographMenu::open(picture, dishName, m_windows, m_tally, at); });
+        });
     }
 }
 

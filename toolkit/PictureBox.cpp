@@ -1,5 +1,6 @@
 #include "toolkit/PictureBox.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,4 +50,14 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     m_pressed = false;
     event->accept();
+}
+
+// From the keyboard the menu opens over the photograph, not where the
+// mouse pointer happens to be.
+void PictureBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QPoint at =
+        event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(contentsRect().center());
+    event->accept();
+    emit menuRequested(at);
 }

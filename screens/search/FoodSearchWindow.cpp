@@ -1,16 +1,21 @@
 #include "screens/search/FoodSearchWindow.h"
 
 #include "core/Tally.h"
+#include "core/portion/PortionedRow.h"
+#include "core/recipes/RecipeBook.h"
 #include "screens/MenuButton.h"
 #include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
 #include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
+#include "screens/portion/BreakdownView.h"
+#include "screens/portion/PortionControls.h"
 #include "screens/search/FoodSearchModel.h"
 #include "toolkit/Handler.h"
 #include "toolkit/WindowRegistry.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +34,7 @@
 namespace {
 
 // The size it first comes up in; the layouts follow any other.
-constexpr QSize ClientTwips{10800, 8100};
+constexpr QSize ClientTwips{10800, 9600};
 
 constexpr int CellPadding = 16;
 // A class wider than this is cut short rather than squeeze the name.
@@ -90,6 +95,11 @@ void FoodSearchWindow::addControls()
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setAutoDefault(false);
     m_add->setEnabled(false);
+    m_portion = new PortionControls(this);
+    m_breakdown = new BreakdownView(this);
+    m_breakdown->setObjectName(QStringLiteral("breakdownPane"));
+    // A height of its own, so that the list keeps still as the selection moves.
+    m_breakdown->setFixedHeight(m_breakdown->fontMetrics().height() * 14);
 
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(fieldLabel);
@@ -97,20 +107,26 @@ void FoodSearchWindow::addControls()
     searchRow->addWidget(m_foundCount);
     auto *menu = MenuButton::make(m_windows, this);
 
+    auto *countRow = new QHBoxLayout;
+    countRow->addWidget(m_portion, 1);
+    countRow->addWidget(m_add);
     auto *statusRow = new QHBoxLayout;
     statusRow->addWidget(menu);
     statusRow->addWidget(m_status, 1);
-    statusRow->addWidget(m_add);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     m_listPlace = new QStackedLayout;
     m_listPlace->addWidget(m_table);
     m_listPlace->addWidget(m_noMatch);
     layout->addLayout(m_listPlace, 1);
+    layout->addWidget(m_breakdown);
+    layout->addLayout(countRow);
     layout->addLayout(statusRow);
 
     QWidget::setTabOrder(m_field, m_table);
-    QWidget::setTabOrder(m_table, m_add);
+    QWidget::setTabOrder(m_table, m_portion->amountField());
+    QWidget::setTabOrder(m_portion->amountField(), m_portion->brothField());
+    QWidget::setTabOrder(m_portion->brothField(), m_add);
     QWidget::setTabOrder(m_add, menu);
     m_field->setFocus(Qt::OtherFocusReason);
     showFoundCount();
@@ -125,6 +141,10 @@ void FoodSearchWindow::connectControls()
     const auto enableAdd = [this] { m_add->setEnabled(selectedSlot() >= 0); };
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, enableAdd);
     connect(m_model, &QAbstractItemModel::modelReset, this, enableAdd);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FoodSearchWindow::showBreakdown);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FoodSearchWindow::showBreakdown);
+    connect(m_portion, &PortionControls::portionChanged, this, &FoodSearchWindow::showBreakdown);
+    connect(m_portion, &PortionControls::countRequested, this, [this] { countAsHandler(selectedSlot()); });
     Handler::bind(m_add, &QPushButton::clicked, m_windows, [this] {
         if (const int slot = selectedSlot(); slot >= 0)
             count(slot);
@@ -228,11 +248,33 @@ void FoodSearchWindow::countAsHandler(int slot)
 
 void FoodSearchWindow::count(int slot)
 {
-    m_tally.countRow(slot);
-    const FoodRow row = m_tally.foodTable().row(slot);
+    // A factor that cannot be counted counts nothing; the reason is beside it.
+    const std::optional<Portion> portion = m_portion->portion();
+    if (!portion) {
+        m_portion->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const RecipeEntry *recipe = portion->brothLeft() == Broth::Left::None ? nullptr : m_tally.recipeOf(slot);
+    const PortionedRow counted(m_tally.foodTable().row(slot), *portion, recipe);
+    m_tally.countRow(slot, *portion);
+    const FoodRow row = counted.row();
     m_status->setText(m_countNotes.noteCount({row.foodClass().toString(), row.name().toString(), row.sugar().toString(),
                                               row.salt().toString(), row.kcal().toString()},
                                              QTime::currentTime()));
+    m_portion->reset();
+}
+
+void FoodSearchWindow::showBreakdown()
+{
+    const int slot = selectedSlot();
+    if (slot < 0) {
+        m_portion->setBrothApplies(false);
+        m_breakdown->showNoRow();
+        return;
+    }
+    const RecipeEntry *recipe = m_tally.recipeOf(slot);
+    m_portion->setBrothApplies(recipe && recipe->hasBroth());
+    m_breakdown->showRow(m_tally.foodTable().row(slot), m_portion->portion().value_or(Portion()), m_tally.recipeBook());
 }
 
 bool FoodSearchWindow::eventFilter(QObject *watched, QEvent *event)

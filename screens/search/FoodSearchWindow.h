@@ -4,7 +4,9 @@
 #include "screens/search/CountNotes.h"
 #include "toolkit/Window.h"
 
+class BreakdownView;
 class FoodSearchModel;
+class PortionControls;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -53,6 +55,7 @@ private:
     // Counts the row through the one handler for failures.
     void countAsHandler(int slot);
     void count(int slot);
+    void showBreakdown();
 
     bool fieldKey(int key);
     bool tableKey(QKeyEvent *event);
@@ -67,6 +70,8 @@ private:
     QStackedLayout *m_listPlace = nullptr;
     QLabel *m_status = nullptr;
     QPushButton *m_add = nullptr;
+    PortionControls *m_portion = nullptr;
+    BreakdownView *m_breakdown = nullptr;
     LoadListeners::Handle m_tableRead;
     CountNotes m_countNotes;
 };

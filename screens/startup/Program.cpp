@@ -4,6 +4,7 @@
 #include "screens/search/FoodSearchWindow.h"
 #include "screens/MainMenu.h"
 #include "screens/diary/MealDiaryWindow.h"
+#include "screens/portion/BreakdownWindow.h"
 #include "screens/catalogue/PageCatalogue.h"
 #include "screens/TotalsWindow.h"
 #include "screens/WindowNames.h"
@@ -21,6 +22,7 @@ void Program::defineWindows()
     m_windows.define(WindowNames::Totals, [this] { return new TotalsWindow(m_windows, m_tally); });
     m_windows.define(WindowNames::FoodSearch, [this] { return new FoodSearchWindow(m_windows, m_tally); });
     m_windows.define(WindowNames::Diary, [this] { return new MealDiaryWindow(m_windows, m_environment); });
+    m_windows.define(WindowNames::Breakdown, [this] { return new BreakdownWindow(m_tally); });
     for (const PageEntry &page : pageCatalogue()) {
         m_windows.define(QString::fromUtf8(page.window),
                          [this, &page] { return new CategoryPage(page, m_windows, m_tally); });

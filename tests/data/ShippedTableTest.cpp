@@ -1,5 +1,6 @@
 #include "core/Tally.h"
 #include "core/TotalsWindowPort.h"
+#include "core/portion/DishBreakdown.h"
 #include "core/recipes/RecipeBook.h"
 #include "screens/catalogue/DishCatalogue.h"
 #include "tests/data/DataTestSupport.h"
@@ -115,6 +116,25 @@ TEST_F(ShippedTable, EveryRowHasTheRecipeTheProgramCarries)
         EXPECT_FALSE(recipe->reading.isEmpty());
         EXPECT_FALSE(recipe->serving.isEmpty());
         EXPECT_FALSE(recipe->foods.isEmpty());
+    }
+}
+
+// What the breakdown lists adds up, rounded as the table rounds, to the
+// very figures the row holds; and the row as counted at ×1 is the row.
+TEST_F(ShippedTable, EveryRowsBreakdownSumsToTheRow)
+{
+    const RecipeBook &book = RecipeBook::shipped();
+    ASSERT_TRUE(book.isAvailable()) << book.problem().toStdString();
+    const FoodTable &table = tally.foodTable();
+    for (int slot = 1; slot <= rowCount(); ++slot) {
+        const FoodRow row = table.row(slot);
+        const DishBreakdown breakdown(row, Portion(), book);
+        const auto sums = FieldValue(double(breakdown.sumSugarTenths()) / 10).toString() + u' ' +
+            FieldValue(double(breakdown.sumSaltTenths()) / 10).toString() + u' ' +
+            FieldValue(double(breakdown.sumKcal())).toString();
+        EXPECT_EQ(sums, row.sugar().toString() + u' ' + row.salt().toString() + u' ' + row.kcal().toString())
+            << "slot " << slot << ' ' << row.name().toString().toStdString() << ' '
+            << (breakdown.kind() == DishBreakdown::Kind::Recipe ? "" : "has no recipe");
     }
 }
 

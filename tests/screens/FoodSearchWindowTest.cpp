@@ -2,7 +2,6 @@
 
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FixedEnvironment.h"
-#include "screens/TotalsWindow.h"
 #include "screens/search/CountNotes.h"
 
 #include <QAbstractItemModel>

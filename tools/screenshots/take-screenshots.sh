@@ -2,9 +2,11 @@
 # Drives the real program under Xvfb with a window manager and saves the
 # screenshots shown in the README: the menu, the first page of each
 # category, the totals window after a few picks, the food search with
-# 「みそ汁」 typed and one row counted, and the meal diary over a month of
-# entries written beforehand, its 「印刷・PDF」 dialog, and the first page
-# of the record it saves, rendered by pdftoppm (poppler-utils).
+# 「みそ汁」 typed and one row counted, the search with a noodle dish's
+# breakdown and its broth left, the right-button menu on a photograph, and
+# the meal diary over a month of entries written beforehand, its 「印刷・PDF」
+# dialog, and the first page of the record it saves, rendered by pdftoppm
+# (poppler-utils).
 #   tools/screenshots/take-screenshots.sh <build dir> <output dir>
 # SCREENSHOT_DISPLAY chooses the X display (default :97).
 # Needs xvfb, openbox, xdotool and imagemagick (apt-get install them).
@@ -138,6 +140,29 @@ sleep 0.5
 xdotool key --window "$search" Down Return
 sleep 0.7
 shot "食品検索" search
+
+# A noodle dish's breakdown, back in the search: Esc empties the field,
+# 「らーめん」 typed, the first row found selected,
+# then 「汁を残す」 chosen in 「汁」 (Tab from the list passes 「量」; End picks
+# the last choice), so that the pane shows the broth's share.
+xdotool windowactivate --sync "$search"
+xdotool key --window "$search" Escape
+xdotool type --delay 150 "らーめん"
+sleep 0.5
+xdotool key --window "$search" Down Tab Tab End
+sleep 0.7
+shot "食品検索" search-breakdown
+
+# The right-button menu on the first photograph of the first meat page; the
+# menu is a window of its own, so the screen is cut to the page's frame.
+click "メニュー" 840 1320
+page="$(window "肉料理１")"
+xdotool windowactivate --sync "$page" mousemove --window "$page" $(( 1000 / 15 + 8 )) $(( 1500 / 15 + 8 )) click 3
+sleep 0.7
+eval "$(xdotool getwindowgeometry --shell "$page")"
+import -window root -crop "$(( WIDTH / 2 ))x$(( HEIGHT / 2 + 40 ))+$(( X - 4 ))+$(( Y - 30 ))" +repage "$out/photo-menu.png"
+xdotool key Escape
+sleep 0.3
 
 # The diary from the menu's 「食事記録」, over the month written above and the picks just made.
 click "メニュー" 6800 4860
