@@ -147,10 +147,12 @@ TEST(ShippedRecipes, BrothIsMarkedInSoupsAndOnlyInDishesServedInIt)
     const QStringList servedInBroth{u"汁物"_s, u"麺類"_s, u"主食"_s};
     for (const RecipeEntry &entry : book.entries()) {
         SCOPED_TRACE(entry.name.toStdString());
-        if (entry.foodClass == u"汁物")
+        if (entry.foodClass == u"汁物") {
             EXPECT_TRUE(entry.hasBroth());
-        if (entry.hasBroth())
+        }
+        if (entry.hasBroth()) {
             EXPECT_TRUE(servedInBroth.contains(entry.foodClass)) << entry.foodClass.toStdString();
+        }
     }
 }
 
