@@ -1,5 +1,6 @@
 #include "screens/diary/DayTableFit.h"
 
+#include "core/MealLogDiary.h"
 #include "screens/diary/DayTableModel.h"
 
 #include <QHeaderView>
@@ -58,6 +59,28 @@ void fit(QTableView *view, const DayTableModel &model)
         width += columnWidth;
     }
     view->setMinimumWidth(width);
+}
+
+void fill(QTableView *view, DayTableModel &model, const MealLogDiary &diary, QDate today)
+{
+    QList<DayRow> days;
+    days.reserve(diary.days().size());
+    for (const DiaryDay &day : diary.days())
+        days.append(DayRow::of(day));
+    // Setting the rows' height resizes every row the table holds, one by
+    // one; the first time, it is set while the table holds only the rows
+    // it is measured on.
+    if (model.rowCount() == 0 && days.size() > 2) {
+        QList<DayRow> measured{days.first()};
+        for (const DayRow &day : std::as_const(days)) {
+            if (day.date == today && day.date != days.first().date)
+                measured.append(day);
+        }
+        model.setDays(std::move(measured), today);
+        fit(view, model);
+    }
+    model.setDays(std::move(days), today);
+    fit(view, model);
 }
 
 }  // namespace DayTableFit

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDate>
+
 class DayTableModel;
+class MealLogDiary;
 class QTableView;
 
 // Sizes the days table to its contents at the cost of a handful of texts,
@@ -15,5 +18,8 @@ namespace DayTableFit {
 // Sets fixed sizes on view's headers; call whenever the days or the
 // limits change.
 void fit(QTableView *view, const DayTableModel &model);
+
+// Puts the diary's days into the model and fits the view to them.
+void fill(QTableView *view, DayTableModel &model, const MealLogDiary &diary, QDate today);
 
 }  // namespace DayTableFit

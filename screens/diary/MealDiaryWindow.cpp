@@ -190,24 +190,7 @@ void MealDiaryWindow::refresh()
 void MealDiaryWindow::showDiary()
 {
     const QDate keptDate = selectedDate();
-    QList<DayRow> days;
-    days.reserve(m_follower.diary().days().size());
-    for (const DiaryDay &day : m_follower.diary().days())
-        days.append(DayRow::of(day));
-    // Setting the rows' height resizes every row the table holds, one by
-    // one; the first time, it is set while the table holds only the rows
-    // it is measured on.
-    if (m_dayModel->rowCount() == 0 && days.size() > 2) {
-        QList<DayRow> measured{days.first()};
-        for (const DayRow &day : std::as_const(days)) {
-            if (day.date == m_today && day.date != days.first().date)
-                measured.append(day);
-        }
-        m_dayModel->setDays(std::move(measured), m_today);
-        fitDaysTable();
-    }
-    m_dayModel->setDays(std::move(days), m_today);
-    fitDaysTable();
+    DayTableFit::fill(m_daysView, *m_dayModel, m_follower.diary(), m_today);
     // The day chosen stays chosen while it is in the log; at first, and when
     // it went, today or else the newest day.
     int row = keptDate.isValid() ? m_dayModel->rowOf(keptDate) : -1;
