@@ -15,8 +15,9 @@ const char16_t *const Heading[] = {
     u"# (github.com/katoharu432/standards-tables-of-food-composition-in-japan), licensed under",
     u"# CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/). \"null\": trace or not measured.",
     u"# Made by: make-food-table extract. Columns, tab-separated:",
-    u"# food number, name, kcal (ENERC_KCAL), carbohydrate g (CHOCDF-), dietary fibre g (FIB-), salt equivalent g "
-    u"(NACL_EQ)",
+    // clang-format off
+    u"# food number, name, kcal (ENERC_KCAL), carbohydrate g (CHOCDF-), dietary fibre g (FIB-), salt equivalent g (NACL_EQ)",
+    // clang-format on
 };
 
 constexpr int Columns = 6;
