@@ -11,6 +11,7 @@
 //   list costs by itself.
 
 #include "core/recipes/RecipeBook.h"
+#include "bench/support/BenchReport.h"
 #include "screens/WindowNames.h"
 #include "screens/startup/Program.h"
 #include "tests/support/FixedEnvironment.h"
@@ -25,20 +26,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <memory>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double threadMicroseconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
-}
 
 // The program with its search window shown over the shipped table, the
 // first row selected and its breakdown painted.
@@ -83,10 +76,10 @@ void timeKeys(benchmark::State &state, QWidget *target, const std::function<int(
     double cpu = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const double cpuStart = threadMicroseconds();
+        const double cpuStart = BenchReport::threadMicroseconds();
         QTest::keyClick(target, key);
         QCoreApplication::processEvents();
-        cpu += threadMicroseconds() - cpuStart;
+        cpu += BenchReport::threadMicroseconds() - cpuStart;
         wall += Clock::now() - start;
         if (position() >= last)
             key = Qt::Key_Up;

@@ -10,6 +10,7 @@
 //   are also matched by the readings of their recipes.
 
 #include "core/TextCodec.h"
+#include "bench/support/BenchReport.h"
 #include "screens/WindowNames.h"
 #include "screens/catalogue/CategoryCatalogue.h"
 #include "screens/startup/Program.h"
@@ -25,7 +26,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -87,13 +87,6 @@ void press(QLineEdit *field, const QString &key)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, key, Qt::NoModifier);
 }
 
-double threadMicroseconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
-}
-
 // The program with its search window shown over the rows of a table.
 struct SearchSession {
     QTemporaryDir folder;
@@ -148,10 +141,10 @@ void timeKeystrokes(benchmark::State &state, const QByteArray &foods, bool limit
     double cpu = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const double cpuStart = threadMicroseconds();
+        const double cpuStart = BenchReport::threadMicroseconds();
         press(session.field, keys[next]);
         timedWork(session);
-        cpu += threadMicroseconds() - cpuStart;
+        cpu += BenchReport::threadMicroseconds() - cpuStart;
         wall += Clock::now() - start;
         state.PauseTiming();
         untimedWork();

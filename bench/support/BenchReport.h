@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include <ctime>
+
 // Timing and reporting shared by the benchmarks.
 namespace BenchReport {
 
@@ -12,6 +14,15 @@ using Clock = std::chrono::steady_clock;
 inline double seconds(Clock::duration duration)
 {
     return std::chrono::duration<double>(duration).count();
+}
+
+// The processor time this thread has used, in microseconds: what a
+// benchmark's own work costs, whatever else the machine is doing.
+inline double threadMicroseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
 template<typename Work>
