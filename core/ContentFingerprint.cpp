@@ -1,5 +1,7 @@
 #include "core/ContentFingerprint.h"
 
+#include <QtEndian>
+
 #include <cstring>
 
 namespace {
@@ -41,11 +43,12 @@ void ContentFingerprint::add(QByteArrayView bytes)
             m_pendingCount = 0;
         }
     }
+    // The first byte is the word's lowest on any machine, as above; one
+    // load a word keeps a long file at about an instruction a byte.
     for (; left >= 8; at += 8, left -= 8) {
-        quint64 word = 0;
-        for (int i = 0; i < 8; ++i)
-            word |= quint64(quint8(at[i])) << (8 * i);
-        m_state = mixed(m_state, word);
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        m_state = mixed(m_state, qFromLittleEndian(word));
     }
     for (; left > 0; --left) {
         m_pending |= quint64(quint8(*at++)) << (8 * m_pendingCount);

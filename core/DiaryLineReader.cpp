@@ -3,6 +3,8 @@
 #include "core/NumberSyntax.h"
 #include "core/TextCodec.h"
 
+#include <cstring>
+
 namespace {
 
 bool isAscii(QByteArrayView bytes)
@@ -22,6 +24,30 @@ double valueOf(QStringView item)
 }
 
 }  // namespace
+
+size_t DiaryLineReader::BytesHash::operator()(std::string_view bytes) const
+{
+    constexpr quint64 Multiplier = 0x9E3779B97F4A7C15ULL;
+    const auto mixed = [](quint64 state, quint64 word) {
+        state = (state ^ word) * Multiplier;
+        return state ^ (state >> 29);
+    };
+    quint64 state = bytes.size() * Multiplier;
+    const char *at = bytes.data();
+    size_t left = bytes.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        state = mixed(state, word);
+    }
+    if (left > 0) {
+        quint64 word = 0;
+        std::memcpy(&word, at, left);
+        state = mixed(state, word);
+    }
+    // The table takes it modulo its bucket count: the high bits count too.
+    return size_t(state ^ (state >> 32));
+}
 
 DiaryLineReader::DiaryLineReader(QLocale locale)
     : m_dateReader(locale)

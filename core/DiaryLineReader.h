@@ -51,10 +51,12 @@ public:
     std::variant<UnreadableLine::Reason, Parsed> read(QByteArrayView line);
 
 private:
-    // Looked up by the line's own bytes, without copying them.
+    // Looked up by the line's own bytes, without copying them, eight bytes
+    // at a time: every line of a log is looked up, so the hash is most of
+    // what reading a line costs.
     struct BytesHash {
         using is_transparent = void;
-        size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+        size_t operator()(std::string_view bytes) const;
     };
     template<typename Value>
     using ByBytes = std::unordered_map<std::string, Value, BytesHash, std::equal_to<>>;

@@ -1,11 +1,18 @@
 #include "core/MealLogDiary.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 constexpr qsizetype DayEntriesReserved = 8;
+
+// The LF at or after from, or null.
+const char *lineEnd(const char *from, const char *end)
+{
+    return static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
+}
 
 bool hasNonAscii(QByteArrayView bytes)
 {
@@ -58,26 +65,27 @@ bool MealLogDiary::append(QByteArrayView bytes)
 
     m_content.add(bytes);
     qint64 offset = m_pendingOffset;
-    qsizetype at = 0;
+    const char *at = complete.data();
+    const char *const end = at + complete.size();
     if (startOfFile && m_encoding == Encoding::Utf8ByMark && complete.startsWith(ByteOrderMark)) {
-        at = ByteOrderMark.size();
-        offset += at;
+        at += ByteOrderMark.size();
+        offset += ByteOrderMark.size();
     }
     // Room for every line at once when a whole file comes; an append of a
     // line or two grows the list as usual.
     qsizetype lines = 0;
-    for (qsizetype from = complete.indexOf('\n'); from >= 0; from = complete.indexOf('\n', from + 1))
+    for (const char *from = at; (from = lineEnd(from, end)) != nullptr; ++from)
         ++lines;
     if (const qsizetype needed = m_entries.size() + lines; needed > m_entries.capacity())
         m_entries.reserve(std::max(needed, m_entries.capacity() * 2));
-    while (at < complete.size()) {
-        const qsizetype end = complete.indexOf('\n', at) + 1;
-        qsizetype contentEnd = end - 1;
-        if (contentEnd > at && complete[contentEnd - 1] == '\r')
+    // complete ends at a line end, so every line found has one.
+    for (const char *next; at < end; at = next) {
+        next = lineEnd(at, end) + 1;
+        const char *contentEnd = next - 1;
+        if (contentEnd > at && contentEnd[-1] == '\r')
             --contentEnd;
-        readLine(complete.sliced(at, contentEnd - at), offset, end - at);
-        offset += end - at;
-        at = end;
+        readLine(QByteArrayView(at, contentEnd), offset, next - at);
+        offset += next - at;
     }
     m_pending = bytes.sliced(lastLineEnd + 1).toByteArray();
     m_pendingOffset = offset;
@@ -93,24 +101,33 @@ void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
         return;
     }
     const auto [date, items] = std::get<DiaryLineReader::Parsed>(read);
-    // Built in place: copies of the kept texts share their memory.
-    m_entries.emplaceBack(DiaryEntry{*items, lineNumber, offset, length, date->date, date->text});
-    addToDay(int(m_entries.size() - 1));
+    // Built in place, each text a copy that shares the reader's memory.
+    DiaryEntry &entry = m_entries.emplaceBack();
+    static_cast<DiaryFood &>(entry) = *items;
+    entry.lineNumber = lineNumber;
+    entry.offset = offset;
+    entry.length = length;
+    entry.date = date->date;
+    entry.dateText = date->text;
+    addToDay(entry, int(m_entries.size() - 1));
 }
 
-void MealLogDiary::addToDay(int entryIndex)
+void MealLogDiary::addToDay(const DiaryEntry &entry, int entryIndex)
 {
-    const DiaryEntry &entry = m_entries[entryIndex];
     // Lines come mostly in date order, so the day of the previous line is
-    // usually the one.
-    if (m_lastDay < 0 || m_days[m_lastDay].date != entry.date) {
-        const auto newerFirst = [](const DiaryDay &day, QDate date) { return day.date > date; };
-        const auto found = std::lower_bound(m_days.begin(), m_days.end(), entry.date, newerFirst);
-        m_lastDay = found - m_days.begin();
-        if (found == m_days.end() || found->date != entry.date) {
-            m_days.insert(m_lastDay, DiaryDay{entry.date, {}, 0, 0, 0});
+    // usually the one, and a new day usually the newest.
+    if (m_lastDay < 0 || m_days.at(m_lastDay).date != entry.date) {
+        if (m_days.isEmpty() || m_days.constFirst().date < entry.date) {
+            m_lastDay = 0;
+        } else {
+            const auto newerFirst = [](const DiaryDay &day, QDate date) { return day.date > date; };
+            m_lastDay = std::lower_bound(m_days.cbegin(), m_days.cend(), entry.date, newerFirst) - m_days.cbegin();
+        }
+        if (m_lastDay == m_days.size() || m_days.at(m_lastDay).date != entry.date) {
+            DiaryDay day{entry.date, {}, 0, 0, 0};
             // Room for a day's usual picks in one allocation.
-            m_days[m_lastDay].entryIndexes.reserve(DayEntriesReserved);
+            day.entryIndexes.reserve(DayEntriesReserved);
+            m_days.insert(m_lastDay, std::move(day));
         }
     }
     DiaryDay &day = m_days[m_lastDay];

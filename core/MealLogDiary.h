@@ -77,7 +77,7 @@ private:
     enum class Encoding { Undecided, Utf8ByMark, Utf8, ShiftJis };
 
     void readLine(QByteArrayView line, qint64 offset, qint64 length);
-    void addToDay(int entryIndex);
+    void addToDay(const DiaryEntry &entry, int entryIndex);
 
     DiaryLineReader m_reader;
     Encoding m_encoding = Encoding::Undecided;
