@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 // What one line of the meal log reads as: an entry, or a line that cannot
 // be read and why.
 
@@ -22,11 +24,14 @@ struct DiaryFood {
     double kcal = 0;
 };
 
-// One readable line of the meal log.
-struct DiaryEntry : DiaryFood {
-    int lineNumber = 0;  // from 1
-    qint64 offset = 0;   // of the line's first byte in the file
-    qint64 length = 0;   // of the line, its line end included
+// One readable line of the meal log. A log repeats the same few hundred
+// foods over and over: the entries of lines with the same items share one
+// DiaryFood rather than each holding copies of its texts.
+struct DiaryEntry {
+    std::shared_ptr<const DiaryFood> food;  // never null in an entry the diary gives
+    int lineNumber = 0;                     // from 1
+    qint64 offset = 0;                      // of the line's first byte in the file
+    qint64 length = 0;                      // of the line, its line end included
     QDate date;
     QString dateText;
 };

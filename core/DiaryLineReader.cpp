@@ -1,7 +1,6 @@
 #include "core/DiaryLineReader.h"
 
 #include "core/NumberSyntax.h"
-#include "core/TextCodec.h"
 
 #include <cstring>
 
@@ -40,9 +39,16 @@ size_t DiaryLineReader::BytesHash::operator()(std::string_view bytes) const
         std::memcpy(&word, at, sizeof word);
         state = mixed(state, word);
     }
-    if (left > 0) {
+    // The last bytes: a word that ends at the last byte (the length is in
+    // the state already), or those few bytes one by one.
+    if (left > 0 && bytes.size() >= 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + bytes.size() - 8, sizeof word);
+        state = mixed(state, word);
+    } else if (left > 0) {
         quint64 word = 0;
-        std::memcpy(&word, at, left);
+        for (size_t i = 0; i < left; ++i)
+            word = word << 8 | quint8(at[i]);
         state = mixed(state, word);
     }
     // The table takes it modulo its bucket count: the high bits count too.
@@ -63,7 +69,7 @@ void DiaryLineReader::setEncoding(Encoding encoding)
     m_items.clear();
 }
 
-std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
+std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
@@ -72,7 +78,7 @@ std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
             return std::nullopt;
         return QString::fromUtf8(bytes);
     }
-    return TextCodec::decodeShiftJisExactly(bytes);
+    return m_shiftJis.decodeExactly(bytes);
 }
 
 const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view bytes)
@@ -107,17 +113,19 @@ const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
         const qsizetype classComma = all.indexOf(u',');
         parsed.enough = sugarComma > 0 && classComma >= 0 && classComma < sugarComma;
         if (parsed.enough) {
-            parsed.foodClass = all.first(classComma).toString();
-            parsed.foodName = all.sliced(classComma + 1, sugarComma - classComma - 1).toString();
+            auto food = std::make_shared<DiaryFood>();
+            food->foodClass = all.first(classComma).toString();
+            food->foodName = all.sliced(classComma + 1, sugarComma - classComma - 1).toString();
             const QStringView sugar = all.sliced(sugarComma + 1, saltComma - sugarComma - 1);
             const QStringView salt = all.sliced(saltComma + 1, kcalComma - saltComma - 1);
             const QStringView kcal = all.sliced(kcalComma + 1);
-            parsed.sugarText = sugar.toString();
-            parsed.saltText = salt.toString();
-            parsed.kcalText = kcal.toString();
-            parsed.sugar = valueOf(sugar);
-            parsed.salt = valueOf(salt);
-            parsed.kcal = valueOf(kcal);
+            food->sugarText = sugar.toString();
+            food->saltText = salt.toString();
+            food->kcalText = kcal.toString();
+            food->sugar = valueOf(sugar);
+            food->salt = valueOf(salt);
+            food->kcal = valueOf(kcal);
+            parsed.food = std::move(food);
         }
     }
     return m_items.emplace(std::string(bytes), std::move(parsed)).first->second;

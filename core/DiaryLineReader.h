@@ -2,6 +2,7 @@
 
 #include "core/DiaryDate.h"
 #include "core/DiaryEntry.h"
+#include "core/TextCodec.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,13 +32,15 @@ public:
         QDate date;
         QString text;
     };
-    // The items after the date.
-    struct Items : DiaryFood {
+    // The items after the date; food is set when they are enough.
+    struct Items {
         bool decodable = false;
         bool enough = false;
+        std::shared_ptr<const DiaryFood> food;
     };
     // Both point into what the reader keeps: the date until the next
-    // read, the items until the encoding changes.
+    // read, the items until the encoding changes (their food, shared, for
+    // as long as an entry holds it).
     struct Parsed {
         const DateItem *date;
         const Items *items;
@@ -63,10 +67,11 @@ private:
 
     const DateItem &dateItem(std::string_view bytes);
     const Items &items(std::string_view bytes);
-    std::optional<QString> decode(QByteArrayView bytes) const;
+    std::optional<QString> decode(QByteArrayView bytes);
 
     DiaryDate::Reader m_dateReader;
     Encoding m_encoding = Encoding::Utf8;
+    TextCodec::ShiftJisDecoder m_shiftJis;
     ByBytes<Items> m_items;
     // The previous line's date, which the next lines mostly share.
     std::string m_lastDateBytes;

@@ -61,10 +61,10 @@ QList<FoodSource> rank(const MealLogDiary &diary, QDate from, QDate to, double D
     QList<FoodSource> sources;
     if (!from.isValid() || !to.isValid() || from > to)
         return sources;
-    // Entries of one food mostly share the memory of its name (the line
-    // reader keeps each distinct line's texts once), so the name's address
-    // finds it before its text is hashed.
-    QHash<const QChar *, qsizetype> byAddress;
+    // Entries of one food mostly share one DiaryFood (the line reader
+    // keeps each distinct line's items once), so its address finds the
+    // food before its name is hashed.
+    QHash<const DiaryFood *, qsizetype> byFood;
     QHash<QString, qsizetype> byName;
     double whole = 0;
     // Days come newest first: from the oldest in the range backwards, the
@@ -77,21 +77,22 @@ QList<FoodSource> rank(const MealLogDiary &diary, QDate from, QDate to, double D
         --day;
         for (int index : day->entryIndexes) {
             const DiaryEntry &entry = diary.entries().at(index);
-            qsizetype at = byAddress.value(entry.foodName.constData(), -1);
+            const DiaryFood &food = *entry.food;
+            qsizetype at = byFood.value(&food, -1);
             if (at < 0) {
-                at = byName.value(entry.foodName, -1);
+                at = byName.value(food.foodName, -1);
                 if (at < 0) {
                     at = sources.size();
-                    byName.insert(entry.foodName, at);
-                    sources.append(FoodSource{entry.foodName, 0, 0, 0, {}});
+                    byName.insert(food.foodName, at);
+                    sources.append(FoodSource{food.foodName, 0, 0, 0, {}});
                 }
-                byAddress.insert(entry.foodName.constData(), at);
+                byFood.insert(&food, at);
             }
             FoodSource &source = sources[at];
-            source.total += entry.*amount;
+            source.total += food.*amount;
             ++source.count;
             source.dates.append(day->date);
-            whole += entry.*amount;
+            whole += food.*amount;
         }
     }
     for (FoodSource &source : sources)

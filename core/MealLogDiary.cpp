@@ -87,6 +87,7 @@ bool MealLogDiary::append(QByteArrayView bytes)
         readLine(QByteArrayView(at, contentEnd), offset, next - at);
         offset += next - at;
     }
+    addRunToDay();
     m_pending = bytes.sliced(lastLineEnd + 1).toByteArray();
     m_pendingOffset = offset;
     return true;
@@ -101,40 +102,58 @@ void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
         return;
     }
     const auto [date, items] = std::get<DiaryLineReader::Parsed>(read);
-    // Built in place, each text a copy that shares the reader's memory.
+    // Built in place, sharing the reader's food and date text.
     DiaryEntry &entry = m_entries.emplaceBack();
-    static_cast<DiaryFood &>(entry) = *items;
+    entry.food = items->food;
     entry.lineNumber = lineNumber;
     entry.offset = offset;
     entry.length = length;
     entry.date = date->date;
     entry.dateText = date->text;
-    addToDay(entry, int(m_entries.size() - 1));
+    // A day's entries are mostly consecutive lines: they go into it a run
+    // at a time.
+    if (m_runStart < 0 || entry.date != m_runDate) {
+        addRunToDay();
+        m_runStart = int(m_entries.size() - 1);
+        m_runDate = entry.date;
+    }
 }
 
-void MealLogDiary::addToDay(const DiaryEntry &entry, int entryIndex)
+void MealLogDiary::addRunToDay()
 {
-    // Lines come mostly in date order, so the day of the previous line is
+    if (m_runStart < 0)
+        return;
+    const int first = m_runStart;
+    const int count = int(m_entries.size()) - first;
+    m_runStart = -1;
+    // Lines come mostly in date order, so the day of the previous run is
     // usually the one, and a new day usually the newest.
-    if (m_lastDay < 0 || m_days.at(m_lastDay).date != entry.date) {
-        if (m_days.isEmpty() || m_days.constFirst().date < entry.date) {
+    if (m_lastDay < 0 || m_days.at(m_lastDay).date != m_runDate) {
+        if (m_days.isEmpty() || m_days.constFirst().date < m_runDate) {
             m_lastDay = 0;
         } else {
             const auto newerFirst = [](const DiaryDay &day, QDate date) { return day.date > date; };
-            m_lastDay = std::lower_bound(m_days.cbegin(), m_days.cend(), entry.date, newerFirst) - m_days.cbegin();
+            m_lastDay = std::lower_bound(m_days.cbegin(), m_days.cend(), m_runDate, newerFirst) - m_days.cbegin();
         }
-        if (m_lastDay == m_days.size() || m_days.at(m_lastDay).date != entry.date) {
-            DiaryDay day{entry.date, {}, 0, 0, 0};
+        if (m_lastDay == m_days.size() || m_days.at(m_lastDay).date != m_runDate) {
+            DiaryDay day{m_runDate, {}, 0, 0, 0};
             // Room for a day's usual picks in one allocation.
-            day.entryIndexes.reserve(DayEntriesReserved);
+            day.entryIndexes.reserve(std::max<qsizetype>(count, DayEntriesReserved));
             m_days.insert(m_lastDay, std::move(day));
         }
     }
     DiaryDay &day = m_days[m_lastDay];
-    day.entryIndexes.append(entryIndex);
-    day.sugar += entry.sugar;
-    day.salt += entry.salt;
-    day.kcal += entry.kcal;
+    const qsizetype had = day.entryIndexes.size();
+    day.entryIndexes.resize(had + count);
+    int *index = day.entryIndexes.data() + had;
+    // Summed in line order, whatever pieces the lines came in.
+    for (int entry = first; entry < first + count; ++entry) {
+        *index++ = entry;
+        const DiaryFood &food = *m_entries.at(entry).food;
+        day.sugar += food.sugar;
+        day.salt += food.salt;
+        day.kcal += food.kcal;
+    }
 }
 
 void MealLogDiary::clear()
@@ -145,6 +164,7 @@ void MealLogDiary::clear()
     m_entries.clear();
     m_days.clear();
     m_lastDay = -1;
+    m_runStart = -1;
     m_unreadable.clear();
     m_pending.clear();
     m_pendingOffset = 0;

@@ -77,13 +77,16 @@ private:
     enum class Encoding { Undecided, Utf8ByMark, Utf8, ShiftJis };
 
     void readLine(QByteArrayView line, qint64 offset, qint64 length);
-    void addToDay(const DiaryEntry &entry, int entryIndex);
+    // Puts the entries from m_runStart on, all of m_runDate, into their day.
+    void addRunToDay();
 
     DiaryLineReader m_reader;
     Encoding m_encoding = Encoding::Undecided;
     QList<DiaryEntry> m_entries;
-    QList<DiaryDay> m_days;              // newest first
-    qsizetype m_lastDay = -1;            // where the latest entry went
+    QList<DiaryDay> m_days;    // newest first
+    qsizetype m_lastDay = -1;  // where the latest entry went
+    int m_runStart = -1;       // the first entry not yet in its day
+    QDate m_runDate;
     QList<UnreadableLine> m_unreadable;  // complete lines only
     QByteArray m_pending;                // the partial last line
     qint64 m_pendingOffset = 0;

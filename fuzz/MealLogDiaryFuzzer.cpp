@@ -22,10 +22,12 @@ bool sameNumber(double a, double b)
 
 bool sameEntry(const DiaryEntry &a, const DiaryEntry &b)
 {
+    const DiaryFood &x = *a.food;
+    const DiaryFood &y = *b.food;
     return a.lineNumber == b.lineNumber && a.offset == b.offset && a.length == b.length && a.date == b.date &&
-        a.dateText == b.dateText && a.foodClass == b.foodClass && a.foodName == b.foodName &&
-        a.sugarText == b.sugarText && a.saltText == b.saltText && a.kcalText == b.kcalText &&
-        sameNumber(a.sugar, b.sugar) && sameNumber(a.salt, b.salt) && sameNumber(a.kcal, b.kcal);
+        a.dateText == b.dateText && x.foodClass == y.foodClass && x.foodName == y.foodName &&
+        x.sugarText == y.sugarText && x.saltText == y.saltText && x.kcalText == y.kcalText &&
+        sameNumber(x.sugar, y.sugar) && sameNumber(x.salt, y.salt) && sameNumber(x.kcal, y.kcal);
 }
 
 bool sameDay(const DiaryDay &a, const DiaryDay &b)

@@ -16,8 +16,8 @@ Ending askAndRemove(QWidget *parent, const QString &logPath, DiaryEntry entry, C
     const QString question =
         QStringLiteral("次の記録を取り消しますか？\n\n%1\n%2（%3）\n糖量 %4 g　塩分 %5 g　カロリー %6 kcal\n\n"
                        "取り消す前の食事記録は %7 に残します。")
-            .arg(DayTableModel::dateText(entry.date), entry.foodName, entry.foodClass, entry.sugarText.trimmed(),
-                 entry.saltText.trimmed(), entry.kcalText.trimmed(),
+            .arg(DayTableModel::dateText(entry.date), entry.food->foodName, entry.food->foodClass,
+                 entry.food->sugarText.trimmed(), entry.food->saltText.trimmed(), entry.food->kcalText.trimmed(),
                  QFileInfo(ProgramFiles::backupOf(logPath)).fileName());
     const auto answer =
         QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

@@ -9,7 +9,8 @@ EntryTableModel::EntryTableModel(QObject *parent)
 
 EntryRow EntryRow::of(const DiaryEntry &entry)
 {
-    return {entry.lineNumber, entry.foodClass, entry.foodName, entry.sugarText, entry.saltText, entry.kcalText};
+    return {entry.lineNumber,      entry.food->foodClass, entry.food->foodName,
+            entry.food->sugarText, entry.food->saltText,  entry.food->kcalText};
 }
 
 int EntryTableModel::rowOf(const EntryRow &wanted) const

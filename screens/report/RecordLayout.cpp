@@ -243,10 +243,10 @@ RecordLayout::Block RecordLayout::dayBlock(const ReportDay &day) const
     const QFontMetricsF metrics = measuringMetrics(lookOf(Kind::Entry));
     for (const DiaryEntry &entry : day.entries) {
         RecordLine each = line(Kind::Entry,
-                               {entry.foodClass, entry.foodName, entry.sugarText.trimmed(), entry.saltText.trimmed(),
-                                entry.kcalText.trimmed()});
-        const QStringList classRows = wrapped(entry.foodClass, ColumnWidths[0] - padding, metrics);
-        const QStringList nameRows = wrapped(entry.foodName, ColumnWidths[1] - padding, metrics);
+                               {entry.food->foodClass, entry.food->foodName, entry.food->sugarText.trimmed(),
+                                entry.food->saltText.trimmed(), entry.food->kcalText.trimmed()});
+        const QStringList classRows = wrapped(entry.food->foodClass, ColumnWidths[0] - padding, metrics);
+        const QStringList nameRows = wrapped(entry.food->foodName, ColumnWidths[1] - padding, metrics);
         if (classRows.size() > 1 || nameRows.size() > 1) {
             for (qsizetype row = 0; row < std::max(classRows.size(), nameRows.size()); ++row) {
                 each.rows.append(row == 0 ? QStringList{classRows.value(row), nameRows.value(row), each.cells[2],

@@ -32,8 +32,8 @@ TEST(DiaryReport, EveryDateOfTheRangeOldestFirstWithItsEntriesAndSums)
     EXPECT_EQ(report.days[3].date, QDate(2026, 11, 4));
     EXPECT_FALSE(report.days[2].hasEntries());  // 11/03 stays, empty
     ASSERT_EQ(report.days[1].entries.size(), 2);
-    EXPECT_EQ(report.days[1].entries[0].foodName, QStringLiteral("ラーメン（しょうゆ）"));
-    EXPECT_EQ(report.days[1].entries[1].foodName, QStringLiteral("ラーメン（しょうゆ）（汁を残す）"));
+    EXPECT_EQ(report.days[1].entries[0].food->foodName, QStringLiteral("ラーメン（しょうゆ）"));
+    EXPECT_EQ(report.days[1].entries[1].food->foodName, QStringLiteral("ラーメン（しょうゆ）（汁を残す）"));
     EXPECT_DOUBLE_EQ(report.days[1].salt, 9.0);
     EXPECT_DOUBLE_EQ(report.days[1].sugar, 118.0);
     EXPECT_EQ(report.daysWithEntries(), 3);

@@ -57,11 +57,11 @@ QStringList described(const MealLogDiary &diary)
     for (const DiaryEntry &entry : diary.entries()) {
         lines << QStringLiteral("%1: %2|%3|%4|%5|%6|%7 = %8 %9 %10")
                      .arg(entry.lineNumber)
-                     .arg(entry.dateText, entry.foodClass, entry.foodName, entry.sugarText, entry.saltText,
-                          entry.kcalText)
-                     .arg(entry.sugar)
-                     .arg(entry.salt)
-                     .arg(entry.kcal);
+                     .arg(entry.dateText, entry.food->foodClass, entry.food->foodName, entry.food->sugarText,
+                          entry.food->saltText, entry.food->kcalText)
+                     .arg(entry.food->sugar)
+                     .arg(entry.food->salt)
+                     .arg(entry.food->kcal);
     }
     for (const DiaryDay &day : diary.days()) {
         QStringList numbers;
@@ -287,7 +287,7 @@ TEST(MealLogDiary, PartialLineIsCompletedWhenItsEndArrives)
     EXPECT_FALSE(diary.hasPartialLine());
     EXPECT_EQ(diary.unreadableLineCount(), 0);
     ASSERT_EQ(diary.entries().size(), 1);
-    EXPECT_EQ(diary.entries()[0].foodName, QStringLiteral("ハンバーグ"));
+    EXPECT_EQ(diary.entries()[0].food->foodName, QStringLiteral("ハンバーグ"));
 }
 
 // A file that read as UTF-8 and then gets a line that is not UTF-8 reads
@@ -309,7 +309,7 @@ TEST(MealLogDiary, BytesThatChangeTheEncodingAreRefused)
     ASSERT_TRUE(diary.append(utf8 + shiftJisLine));
     EXPECT_FALSE(diary.readsAsUtf8());
     ASSERT_EQ(diary.entries().size(), 1);
-    EXPECT_EQ(diary.entries()[0].foodName, QStringLiteral("さば"));
+    EXPECT_EQ(diary.entries()[0].food->foodName, QStringLiteral("さば"));
     EXPECT_EQ(diary.unreadableLineNumbers(), QList<int>{1});
 }
 

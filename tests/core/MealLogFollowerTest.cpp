@@ -37,7 +37,7 @@ protected:
     {
         QStringList list;
         for (const DiaryEntry &entry : follower.diary().entries())
-            list << entry.foodName;
+            list << entry.food->foodName;
         return list;
     }
 
@@ -87,7 +87,7 @@ TEST_F(Following, AppendedLineIsReadAlone)
     append(line("さば"));
     EXPECT_EQ(follower.refresh(), Change::Appended);
     ASSERT_EQ(follower.diary().entries().size(), 41);
-    EXPECT_EQ(follower.diary().entries().back().foodName, QStringLiteral("さば"));
+    EXPECT_EQ(follower.diary().entries().back().food->foodName, QStringLiteral("さば"));
     EXPECT_EQ(follower.diary().entries().back().lineNumber, 41);
     EXPECT_EQ(follower.diary().entries().front().date, QDate(2026, 12, 3));
 

@@ -59,7 +59,7 @@ protected:
     const DiaryEntry &entryNamed(const char *name) const
     {
         for (const DiaryEntry &entry : follower.diary().entries()) {
-            if (entry.foodName == QString::fromUtf8(name))
+            if (entry.food->foodName == QString::fromUtf8(name))
                 return entry;
         }
         ADD_FAILURE() << "no entry " << name;
