@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <array>
-
 namespace DiaryDate {
 
 namespace {
@@ -127,16 +125,17 @@ QDate Reader::read(QStringView text) const
     // when it is the first form tried, no other form reads these ten
     // characters otherwise (an impossible day stays no date).
     if (m_slashedFirst && text.size() == 10 && text[4] == u'/' && text[7] == u'/') {
-        int value[3] = {0, 0, 0};
-        bool digits = true;
-        for (const auto [field, from, to] : {std::array{0, 0, 4}, std::array{1, 5, 7}, std::array{2, 8, 10}}) {
-            for (int at = from; at < to && digits; ++at) {
-                digits = text[at] >= u'0' && text[at] <= u'9';
-                value[field] = value[field] * 10 + (text[at].unicode() - u'0');
-            }
+        const char16_t *const c = text.utf16();
+        // Not a digit: the difference wraps round to a large number.
+        const auto digit = [c](int at) { return unsigned(c[at]) - unsigned(u'0'); };
+        const unsigned digits[8] = {digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)};
+        bool allDigits = true;
+        for (const unsigned value : digits)
+            allDigits = allDigits && value <= 9;
+        if (allDigits) {
+            return QDate(int(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]),
+                         int(digits[4] * 10 + digits[5]), int(digits[6] * 10 + digits[7]));
         }
-        if (digits)
-            return QDate(value[0], value[1], value[2]);
     }
     if (!m_shortFormat.isEmpty()) {
         const QDate date = readWithFormat(text, m_shortFormat, m_locale, m_zero);

@@ -1,6 +1,7 @@
 #include "core/DiaryLineReader.h"
 
 #include "core/NumberSyntax.h"
+#include "core/TextCodec.h"
 
 #include <cstring>
 
@@ -24,7 +25,9 @@ double valueOf(QStringView item)
 
 }  // namespace
 
-size_t DiaryLineReader::BytesHash::operator()(std::string_view bytes) const
+// Eight bytes at a time: every line is hashed, so this is much of what
+// reading one costs.
+size_t DiaryLineReader::hashOf(std::string_view bytes)
 {
     constexpr quint64 Multiplier = 0x9E3779B97F4A7C15ULL;
     const auto mixed = [](quint64 state, quint64 word) {
@@ -51,8 +54,8 @@ size_t DiaryLineReader::BytesHash::operator()(std::string_view bytes) const
             word = word << 8 | quint8(at[i]);
         state = mixed(state, word);
     }
-    // The table takes it modulo its bucket count: the high bits count too.
-    return size_t(state ^ (state >> 32));
+    // The table picks a slot by the low bits: the high ones are mixed in.
+    return size_t(mixed(state, state >> 32));
 }
 
 DiaryLineReader::DiaryLineReader(QLocale locale)
@@ -66,10 +69,11 @@ void DiaryLineReader::setEncoding(Encoding encoding)
         return;
     m_encoding = encoding;
     m_hasLastDate = false;
-    m_items.clear();
+    m_kept.clear();
+    m_slots.clear();
 }
 
-std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes)
+std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
@@ -78,7 +82,7 @@ std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes)
             return std::nullopt;
         return QString::fromUtf8(bytes);
     }
-    return m_shiftJis.decodeExactly(bytes);
+    return TextCodec::decodeShiftJisExactly(bytes);
 }
 
 const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view bytes)
@@ -99,8 +103,16 @@ const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view byte
 
 const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
 {
-    if (const auto found = m_items.find(bytes); found != m_items.end())
-        return found->second;
+    const size_t hash = hashOf(bytes);
+    size_t slot = 0;
+    if (!m_slots.empty()) {
+        const size_t mask = m_slots.size() - 1;
+        for (slot = hash & mask; m_slots[slot] != nullptr; slot = (slot + 1) & mask) {
+            const KeptItems &kept = *m_slots[slot];
+            if (kept.hash == hash && kept.bytes == bytes)
+                return kept.items;
+        }
+    }
     Items parsed;
     if (const std::optional<QString> text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
         parsed.decodable = true;
@@ -128,7 +140,24 @@ const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
             parsed.food = std::move(food);
         }
     }
-    return m_items.emplace(std::string(bytes), std::move(parsed)).first->second;
+    auto &kept = *m_kept.emplace_back(new KeptItems{std::string(bytes), hash, std::move(parsed)});
+    if (m_kept.size() * 2 > m_slots.size())
+        growSlots();
+    else
+        m_slots[slot] = &kept;
+    return kept.items;
+}
+
+void DiaryLineReader::growSlots()
+{
+    m_slots.assign(std::max<size_t>(1024, m_slots.size() * 2), nullptr);
+    const size_t mask = m_slots.size() - 1;
+    for (const std::unique_ptr<KeptItems> &kept : m_kept) {
+        size_t slot = kept->hash & mask;
+        while (m_slots[slot] != nullptr)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = kept.get();
+    }
 }
 
 std::variant<UnreadableLine::Reason, DiaryLineReader::Parsed> DiaryLineReader::read(QByteArrayView line)
@@ -137,8 +166,12 @@ std::variant<UnreadableLine::Reason, DiaryLineReader::Parsed> DiaryLineReader::r
     // A comma byte is never part of a Shift-JIS or UTF-8 character, so the
     // bytes can be split before they are decoded.
     const std::string_view bytes(line.data(), size_t(line.size()));
-    const size_t comma = bytes.find(',');
-    const DateItem &date = dateItem(bytes.substr(0, comma));
+    // Most lines start with the previous line's date, which holds no comma.
+    const size_t lastDateSize = m_lastDateBytes.size();
+    const bool lastDate = m_hasLastDate && bytes.size() > lastDateSize && bytes[lastDateSize] == ',' &&
+        bytes.starts_with(m_lastDateBytes);
+    const size_t comma = lastDate ? lastDateSize : bytes.find(',');
+    const DateItem &date = lastDate ? m_lastDate : dateItem(bytes.substr(0, comma));
     if (comma == std::string_view::npos)
         return date.decodable ? Reason::TooFewItems : Reason::UndecodableBytes;
     const Items &rest = items(bytes.substr(comma + 1));

@@ -2,7 +2,6 @@
 
 #include "core/DiaryDate.h"
 #include "core/DiaryEntry.h"
-#include "core/TextCodec.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -14,8 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
+#include <vector>
 
 // Turns the bytes of one meal log line (without its line end) into the
 // pieces of an entry, or tells why it cannot. A log repeats itself: the
@@ -55,24 +54,27 @@ public:
     std::variant<UnreadableLine::Reason, Parsed> read(QByteArrayView line);
 
 private:
-    // Looked up by the line's own bytes, without copying them, eight bytes
-    // at a time: every line of a log is looked up, so the hash is most of
-    // what reading a line costs.
-    struct BytesHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view bytes) const;
+    // The items of one distinct rest of a line, kept with its bytes.
+    struct KeptItems {
+        std::string bytes;
+        size_t hash = 0;
+        Items items;
     };
-    template<typename Value>
-    using ByBytes = std::unordered_map<std::string, Value, BytesHash, std::equal_to<>>;
+
+    static size_t hashOf(std::string_view bytes);
+    void growSlots();
 
     const DateItem &dateItem(std::string_view bytes);
     const Items &items(std::string_view bytes);
-    std::optional<QString> decode(QByteArrayView bytes);
+    std::optional<QString> decode(QByteArrayView bytes) const;
 
     DiaryDate::Reader m_dateReader;
     Encoding m_encoding = Encoding::Utf8;
-    TextCodec::ShiftJisDecoder m_shiftJis;
-    ByBytes<Items> m_items;
+    // Every line is looked up here, so the table is a plain one: open
+    // addressing over a power of two of slots, at most half of them used,
+    // each pointing into m_kept (whose items stay where they are).
+    std::vector<std::unique_ptr<KeptItems>> m_kept;
+    std::vector<KeptItems *> m_slots;
     // The previous line's date, which the next lines mostly share.
     std::string m_lastDateBytes;
     DateItem m_lastDate;

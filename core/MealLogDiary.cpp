@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 constexpr qsizetype DayEntriesReserved = 8;
 
 // The LF at or after from, or null.
-const char *lineEnd(const char *from, const char *end)
+const char *nextLineFeed(const char *from, const char *end)
 {
     return static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
 }
@@ -71,21 +72,21 @@ bool MealLogDiary::append(QByteArrayView bytes)
         at += ByteOrderMark.size();
         offset += ByteOrderMark.size();
     }
-    // Room for every line at once when a whole file comes; an append of a
-    // line or two grows the list as usual.
-    qsizetype lines = 0;
-    for (const char *from = at; (from = lineEnd(from, end)) != nullptr; ++from)
-        ++lines;
-    if (const qsizetype needed = m_entries.size() + lines; needed > m_entries.capacity())
+    // The line ends, found in one pass; their count gives room for every
+    // line at once when a whole file comes (an append of a line or two
+    // grows the list as usual).
+    std::vector<const char *> lineEnds;
+    for (const char *from = at; (from = nextLineFeed(from, end)) != nullptr; ++from)
+        lineEnds.push_back(from);
+    if (const qsizetype needed = m_entries.size() + qsizetype(lineEnds.size()); needed > m_entries.capacity())
         m_entries.reserve(std::max(needed, m_entries.capacity() * 2));
-    // complete ends at a line end, so every line found has one.
-    for (const char *next; at < end; at = next) {
-        next = lineEnd(at, end) + 1;
-        const char *contentEnd = next - 1;
+    for (const char *lineEnd : lineEnds) {
+        const char *contentEnd = lineEnd;
         if (contentEnd > at && contentEnd[-1] == '\r')
             --contentEnd;
-        readLine(QByteArrayView(at, contentEnd), offset, next - at);
-        offset += next - at;
+        readLine(QByteArrayView(at, contentEnd), offset, lineEnd + 1 - at);
+        offset += lineEnd + 1 - at;
+        at = lineEnd + 1;
     }
     addRunToDay();
     m_pending = bytes.sliced(lastLineEnd + 1).toByteArray();
@@ -102,6 +103,14 @@ void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
         return;
     }
     const auto [date, items] = std::get<DiaryLineReader::Parsed>(read);
+    // A day's entries are mostly consecutive lines: they go into it a run
+    // at a time.
+    if (m_runStart >= 0 && date->date != m_runDate)
+        addRunToDay();
+    if (m_runStart < 0) {
+        m_runStart = int(m_entries.size());
+        m_runDate = date->date;
+    }
     // Built in place, sharing the reader's food and date text.
     DiaryEntry &entry = m_entries.emplaceBack();
     entry.food = items->food;
@@ -110,13 +119,6 @@ void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
     entry.length = length;
     entry.date = date->date;
     entry.dateText = date->text;
-    // A day's entries are mostly consecutive lines: they go into it a run
-    // at a time.
-    if (m_runStart < 0 || entry.date != m_runDate) {
-        addRunToDay();
-        m_runStart = int(m_entries.size() - 1);
-        m_runDate = entry.date;
-    }
 }
 
 void MealLogDiary::addRunToDay()

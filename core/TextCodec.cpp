@@ -135,23 +135,10 @@ QString withAsciiControls(QByteArrayView bytes, QString text)
 
 std::optional<QString> decodeShiftJisExactly(QByteArrayView bytes)
 {
-    return ShiftJisDecoder().decodeExactly(bytes);
-}
-
-ShiftJisDecoder::ShiftJisDecoder()
-    : m_decoder(ShiftJisName, QStringDecoder::Flag::Stateless)
-{
-}
-
-std::optional<QString> ShiftJisDecoder::decodeExactly(QByteArrayView bytes)
-{
-    // Stateless: bytes that end inside a character are an error, so no
-    // part of one text is left over for the next.
-    QString text = m_decoder.decode(bytes);
-    if (m_decoder.hasError()) {
-        m_decoder = QStringDecoder(ShiftJisName, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(ShiftJisName, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
         return std::nullopt;
-    }
     return withAsciiControls(bytes, std::move(text));
 }
 

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -26,21 +25,6 @@ QString decodeFoodTable(QByteArrayView bytes);
 QString decodeShiftJis(QByteArrayView bytes);
 // The same, or nothing when any bytes are not Shift-JIS.
 std::optional<QString> decodeShiftJisExactly(QByteArrayView bytes);
-
-// decodeShiftJisExactly for many short texts, such as the lines of a log:
-// opening the converter costs more than decoding a line, so it is opened
-// once (and again after bytes that are not Shift-JIS, whose error the
-// converter keeps).
-class ShiftJisDecoder final
-{
-public:
-    ShiftJisDecoder();
-
-    std::optional<QString> decodeExactly(QByteArrayView bytes);
-
-private:
-    QStringDecoder m_decoder;
-};
 
 // Text to Shift-JIS, or nothing when some character has no Shift-JIS code
 // (the first such character is then stored in *unencodable). The JIS

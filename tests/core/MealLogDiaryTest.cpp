@@ -338,6 +338,35 @@ TEST(MealLogDiary, DateThatComesBackIsReadAgain)
     EXPECT_EQ(diary.days()[1].sugar, 2);
 }
 
+// Lines with the same items share what was read from them, and entries
+// keep theirs when the reader starts afresh on the encoding that later
+// lines settle.
+TEST(MealLogDiary, EntriesShareTheFoodOfTheSameItems)
+{
+    MealLogDiary diary(Japanese);
+    ASSERT_TRUE(diary.append(logBytes("2026/12/01,soup,miso, 1.5 , 2 , 40 \r\n"
+                                      "2026/12/02,soup,miso, 1.5 , 2 , 40 \r\n",
+                                      Written::ShiftJis)));
+    ASSERT_TRUE(diary.append(logBytes("2026/12/02,汁物,みそ汁, 1.5 , 2 , 40 \r\n"
+                                      "2026/12/03,soup,miso, 1.5 , 2 , 40 \r\n",
+                                      Written::ShiftJis)));
+    EXPECT_FALSE(diary.readsAsUtf8());
+    const QList<DiaryEntry> &entries = diary.entries();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].food, entries[1].food);
+    EXPECT_NE(entries[1].food, entries[3].food);
+    EXPECT_EQ(described(diary),
+              utf8List({
+                  "1: 2026/12/01|soup|miso| 1.5 | 2 | 40  = 1.5 2 40",
+                  "2: 2026/12/02|soup|miso| 1.5 | 2 | 40  = 1.5 2 40",
+                  "3: 2026/12/02|汁物|みそ汁| 1.5 | 2 | 40  = 1.5 2 40",
+                  "4: 2026/12/03|soup|miso| 1.5 | 2 | 40  = 1.5 2 40",
+                  "2026-12-03 [4]: 1.5 2 40",
+                  "2026-12-02 [2 3]: 3 4 80",
+                  "2026-12-01 [1]: 1.5 2 40",
+              }));
+}
+
 TEST(MealLogDiary, ClearForgetsEverything)
 {
     MealLogDiary diary(Japanese);
