@@ -12,3 +12,7 @@ class QWidget;
 // table. The windows with Qt layouts (the diary, the search) show their
 // rows in these.
 QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, QWidget *parent);
+
+// Rows of one line each, all as high as the delegate makes the first:
+// measuring every row would cost as many text layouts as there are cells.
+void fitRowsToFirst(QTableView *view);

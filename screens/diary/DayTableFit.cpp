@@ -23,14 +23,15 @@ int cellWidth(const QTableView *view, const QFontMetricsF &metrics, const QStrin
 }
 
 // The height of one line, as the delegate gives it to the rows most
-// likely to differ: the first, and today's in bold. (sizeHintForRow is
-// public in QAbstractItemView.)
+// likely to differ: the first, and today's in bold. Every cell of a row has
+// its font and one line, so one cell of each tells.
 int rowHeight(const QAbstractItemView *view, const DayTableModel &model)
 {
     int height = 0;
-    for (int row : {0, model.rowOf(model.today())}) {
+    const int today = model.rowOf(model.today());
+    for (int row : {0, today > 0 ? today : -1}) {
         if (row >= 0 && row < model.rowCount())
-            height = std::max(height, view->sizeHintForRow(row));
+            height = std::max(height, view->sizeHintForIndex(model.index(row, DayTableModel::DateColumn)).height());
     }
     return height;
 }
@@ -63,23 +64,7 @@ void fit(QTableView *view, const DayTableModel &model)
 
 void fill(QTableView *view, DayTableModel &model, const MealLogDiary &diary, QDate today)
 {
-    QList<DayRow> days;
-    days.reserve(diary.days().size());
-    for (const DiaryDay &day : diary.days())
-        days.append(DayRow::of(day));
-    // Setting the rows' height resizes every row the table holds, one by
-    // one; the first time, it is set while the table holds only the rows
-    // it is measured on.
-    if (model.rowCount() == 0 && days.size() > 2) {
-        QList<DayRow> measured{days.first()};
-        for (const DayRow &day : std::as_const(days)) {
-            if (day.date == today && day.date != days.first().date)
-                measured.append(day);
-        }
-        model.setDays(std::move(measured), today);
-        fit(view, model);
-    }
-    model.setDays(std::move(days), today);
+    model.setDays(diary.days(), today);
     fit(view, model);
 }
 

@@ -19,14 +19,6 @@ const QColor TodayBackground{255, 240, 150};
 static_assert(DayTableModel::KcalColumn == DayTableModel::SugarColumn + int(Nutrient::Kcal) &&
               DayTableModel::OverColumn == DayTableModel::SugarColumn + int(AllNutrients.size()));
 
-DayRow DayRow::of(const DiaryDay &day)
-{
-    DayRow row{day.date, day.entryCount(), {}};
-    for (Nutrient nutrient : AllNutrients)
-        row.amounts[std::size_t(nutrient)] = amountOf(day, nutrient);
-    return row;
-}
-
 std::optional<Nutrient> DayTableModel::nutrientOf(int column)
 {
     if (column < SugarColumn || column >= OverColumn)
@@ -40,25 +32,31 @@ DayTableModel::DayTableModel(QObject *parent)
 {
 }
 
-void DayTableModel::setDays(QList<DayRow> days, QDate today)
+void DayTableModel::setDays(const QList<DiaryDay> &days, QDate today)
 {
-    const auto newerFirst = [](const DayRow &a, const DayRow &b) { return a.date > b.date; };
-    // The diary gives its days in this order already.
-    if (!std::is_sorted(days.begin(), days.end(), newerFirst))
-        std::sort(days.begin(), days.end(), newerFirst);
-    if (days == m_days && today == m_today)
+    const auto sameDay = [](const DiaryDay &a, const DiaryDay &b) {
+        return a.date == b.date && a.entryIndexes == b.entryIndexes && a.sugar == b.sugar && a.salt == b.salt &&
+            a.kcal == b.kcal;
+    };
+    const bool same = days.isSharedWith(m_days) ||
+        std::equal(days.cbegin(), days.cend(), m_days.cbegin(), m_days.cend(), sameDay);
+    if (same && today == m_today)
         return;
     beginResetModel();
-    m_days = std::move(days);
+    m_days = days;
     m_today = today;
+    m_shown.clear();
+    // The rows the view held stay held, and one more for a day added above.
+    m_fetched = int(std::min<qsizetype>(m_days.size(), std::max(DaysPerFetch, m_fetched + 1)));
     m_mostEntries = 0;
     m_highest.fill(0);
     m_lowest.fill(0);
-    for (const DayRow &day : std::as_const(m_days)) {
-        m_mostEntries = std::max(m_mostEntries, day.entryCount);
-        for (std::size_t at = 0; at < AllNutrients.size(); ++at) {
-            m_highest[at] = std::max(m_highest[at], day.amounts[at]);
-            m_lowest[at] = std::min(m_lowest[at], day.amounts[at]);
+    for (const DiaryDay &day : std::as_const(m_days)) {
+        m_mostEntries = std::max(m_mostEntries, day.entryCount());
+        for (Nutrient nutrient : AllNutrients) {
+            const std::size_t at = std::size_t(nutrient);
+            m_highest[at] = std::max(m_highest[at], amountOf(day, nutrient));
+            m_lowest[at] = std::min(m_lowest[at], amountOf(day, nutrient));
         }
     }
     endResetModel();
@@ -67,27 +65,45 @@ void DayTableModel::setDays(QList<DayRow> days, QDate today)
 void DayTableModel::setLimits(const DailyLimits &limits)
 {
     m_limits = limits;
+    m_shown.clear();
     if (!m_days.isEmpty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
 int DayTableModel::rowOf(QDate date) const
 {
-    for (qsizetype row = 0; row < m_days.size(); ++row) {
-        if (m_days[row].date == date)
-            return int(row);
-    }
-    return -1;
+    const auto newerFirst = [](const DiaryDay &day, QDate wanted) { return day.date > wanted; };
+    const auto found = std::lower_bound(m_days.cbegin(), m_days.cend(), date, newerFirst);
+    return found != m_days.cend() && found->date == date ? int(found - m_days.cbegin()) : -1;
 }
 
-QStringList DayTableModel::overLimit(const DayRow &day) const
+int DayTableModel::showRowOf(QDate date)
 {
-    QStringList names;
-    for (Nutrient nutrient : AllNutrients) {
-        if (m_limits.exceeds(nutrient, day.amount(nutrient)))
-            names << NutrientText::name(nutrient);
-    }
-    return names;
+    const int row = rowOf(date);
+    if (row >= m_fetched)
+        fetchUpTo(row + 1);
+    return row;
+}
+
+bool DayTableModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_fetched < m_days.size();
+}
+
+void DayTableModel::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid())
+        fetchUpTo(m_fetched + DaysPerFetch);
+}
+
+void DayTableModel::fetchUpTo(int rowCount)
+{
+    rowCount = int(std::min<qsizetype>(rowCount, m_days.size()));
+    if (rowCount <= m_fetched)
+        return;
+    beginInsertRows({}, m_fetched, rowCount - 1);
+    m_fetched = rowCount;
+    endInsertRows();
 }
 
 QString DayTableModel::dateText(QDate date)
@@ -132,7 +148,7 @@ QStringList DayTableModel::widestTexts(int column) const
 
 int DayTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_days.size());
+    return parent.isValid() ? 0 : m_fetched;
 }
 
 int DayTableModel::columnCount(const QModelIndex &parent) const
@@ -140,31 +156,41 @@ int DayTableModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+const DayTableModel::ShownRow &DayTableModel::shownRow(int row) const
+{
+    if (const auto found = m_shown.constFind(row); found != m_shown.cend())
+        return *found;
+    const DiaryDay &day = m_days[row];
+    ShownRow shown;
+    const QString date = dateText(day.date);
+    shown.texts[DateColumn] = day.date == m_today ? date + QStringLiteral(" 今日") : date;
+    shown.texts[CountColumn] = QLocale().toString(day.entryCount());
+    QStringList overNames;
+    for (Nutrient nutrient : AllNutrients) {
+        const int column = SugarColumn + int(nutrient);
+        shown.texts[column] = NutrientText::amount(nutrient, amountOf(day, nutrient));
+        shown.over[column] = m_limits.exceeds(nutrient, amountOf(day, nutrient));
+        if (shown.over[column])
+            overNames << NutrientText::name(nutrient);
+    }
+    shown.texts[OverColumn] = overText(overNames);
+    shown.over[OverColumn] = !overNames.isEmpty();
+    return *m_shown.insert(row, std::move(shown));
+}
+
 QVariant DayTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_days.size())
+    if (!index.isValid() || index.row() >= m_fetched)
         return {};
-    const DayRow &day = m_days[index.row()];
+    const DiaryDay &day = m_days[index.row()];
     const bool today = day.date == m_today;
-    const std::optional<Nutrient> nutrient = nutrientOf(index.column());
-    const bool cellOver = nutrient && m_limits.exceeds(*nutrient, day.amount(*nutrient));
+    const int column = index.column();
 
     switch (role) {
     case Qt::DisplayRole:
-        switch (index.column()) {
-        case DateColumn: {
-            const QString date = dateText(day.date);
-            return today ? date + QStringLiteral(" 今日") : date;
-        }
-        case CountColumn:
-            return QLocale().toString(day.entryCount);
-        case OverColumn:
-            return overText(overLimit(day));
-        default:
-            return NutrientText::amount(*nutrient, day.amount(*nutrient));
-        }
+        return shownRow(index.row()).texts[column];
     case Qt::TextAlignmentRole:
-        if (index.column() == DateColumn || index.column() == OverColumn)
+        if (column == DateColumn || column == OverColumn)
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
@@ -175,17 +201,17 @@ QVariant DayTableModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::BackgroundRole:
-        if (cellOver || (index.column() == OverColumn && !overLimit(day).isEmpty()))
+        if (shownRow(index.row()).over[column])
             return QBrush(OverBackground);
         if (today)
             return QBrush(TodayBackground);
         return {};
     case Qt::ForegroundRole:
-        if (cellOver || index.column() == OverColumn)
+        if (shownRow(index.row()).over[column] || column == OverColumn)
             return QBrush(ScreenColours::WarningText);
         return {};
     case Qt::ToolTipRole:
-        if (cellOver) {
+        if (const std::optional<Nutrient> nutrient = nutrientOf(column); nutrient && shownRow(index.row()).over[column]) {
             return QStringLiteral("上限 %1 %2 を超えています")
                 .arg(NutrientText::amount(*nutrient, *m_limits.limit(*nutrient)), NutrientText::unit(*nutrient));
         }

@@ -29,7 +29,10 @@ DiaryChart::DiaryChart(QWidget *parent)
     : QChartView(parent)
 {
     setObjectName(QStringLiteral("DiaryChart"));
-    setRenderHint(QPainter::Antialiasing);
+    // Bars, grid and limit line all run along the pixels, so they need no
+    // antialiasing (text keeps its own); smoothing the edges of a month of
+    // bars cost more than all the rest of the chart's first paint.
+    setRenderHint(QPainter::Antialiasing, false);
     QChart *chart = this->chart();
     chart->setBackgroundBrush(ScreenColours::PaleYellow);
     chart->setBackgroundRoundness(0);

@@ -82,7 +82,7 @@ void DiaryChartPanel::showDays(const MealLogDiary &diary, QDate today, const Dai
     for (int back = dayCount() - 1; back >= 0; --back) {
         const QDate date = today.addDays(-back);
         const DiaryDay *day = diary.dayOf(date);
-        days.append({date, day ? std::optional(DayRow::of(*day).amount(shown)) : std::nullopt});
+        days.append({date, day ? std::optional(amountOf(*day, shown)) : std::nullopt});
     }
     m_chart->showDays(shown, days, limits);
 }

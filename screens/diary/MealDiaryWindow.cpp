@@ -43,7 +43,7 @@ constexpr QSize ClientTwips{18000, 10800};
 QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *parent)
 {
     QTableView *view = readOnlyTable(name, model, parent);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return view;
 }
@@ -193,9 +193,9 @@ void MealDiaryWindow::showDiary()
     DayTableFit::fill(m_daysView, *m_dayModel, m_follower.diary(), m_today);
     // The day chosen stays chosen while it is in the log; at first, and when
     // it went, today or else the newest day.
-    int row = keptDate.isValid() ? m_dayModel->rowOf(keptDate) : -1;
+    int row = keptDate.isValid() ? m_dayModel->showRowOf(keptDate) : -1;
     if (row < 0)
-        row = m_dayModel->rowOf(m_today);
+        row = m_dayModel->showRowOf(m_today);
     if (row < 0 && m_dayModel->rowCount() > 0)
         row = 0;
     {
@@ -235,6 +235,7 @@ void MealDiaryWindow::showEntriesOfSelectedDay()
     const std::optional<EntryRow> kept = date == m_entriesDate ? selectedEntryRow() : std::nullopt;
     m_entriesDate = date;
     m_entryModel->setEntries(rows);
+    fitRowsToFirst(m_entriesView);
     if (const int row = kept ? m_entryModel->rowOf(*kept) : -1; row >= 0)
         m_entriesView->selectRow(row);
     else

@@ -91,6 +91,8 @@ void FoodSearchWindow::addControls()
     m_status = new QLabel(QStringLiteral("行をダブルクリックするか、選んで Enter か「追加」で記録します。"), this);
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->setTextFormat(Qt::PlainText);
+    // A long food name takes a second line rather than widening the window.
+    m_status->setWordWrap(true);
     m_add = new QPushButton(QStringLiteral("追加"), this);
     m_add->setObjectName(QStringLiteral("addButton"));
     m_add->setAutoDefault(false);

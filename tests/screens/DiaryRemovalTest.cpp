@@ -169,10 +169,10 @@ TEST_F(DiaryRemovalTest, AFailedRemovalIsSaidLeavesTheLogAndTheRunGoesOn)
     EXPECT_TRUE(diary()->isVisible());
 }
 
-// As main() does at start, on a Japanese desktop.
+// As main() does at start, whatever the desktop's language.
 TEST_F(DiaryRemovalTest, TheQuestionSpeaksJapaneseWithQtsTranslations)
 {
-    const std::unique_ptr<QTranslator> translator(QtTranslations::install(*qApp, QLocale::system()));
+    const std::unique_ptr<QTranslator> translator(QtTranslations::install(*qApp));
     ASSERT_NE(translator, nullptr);
     openDiary();
     chooseTheTofu();

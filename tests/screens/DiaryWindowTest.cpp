@@ -336,3 +336,40 @@ TEST_F(DiaryWindowTest, EveryDaysTextFitsItsColumnWhereverTheDayIs)
     for (int row = 0; row < days->model()->rowCount(); ++row)
         EXPECT_GE(days->rowHeight(row), view->sizeHintForRow(row)) << "row " << row;
 }
+
+TEST_F(DiaryWindowTest, ALongDiaryHandsItsDaysToTheTableAsItIsScrolledDownAndKeepsTheChosenDay)
+{
+    // 1,000 days back from today, one pick each; the oldest has the most salt.
+    QStringList lines;
+    const QDate today(2026, 12, 3);
+    for (int back = 999; back >= 0; --back) {
+        lines << logLine(today.addDays(-back).toString(QStringLiteral("yyyy/MM/dd")), QStringLiteral("ごはん"), 1,
+                         back == 999 ? 123.4 : 0.5, 9);
+    }
+    writeMealLog(lines);
+    openDiary();
+    QTableView *days = daysTable();
+    const int firstRows = days->model()->rowCount();
+    EXPECT_EQ(firstRows, DayTableModel::DaysPerFetch);
+    // Sized for every day, the ones not yet handed over included.
+    EXPECT_GE(days->columnWidth(DayTableModel::SaltColumn),
+              days->fontMetrics().horizontalAdvance(QStringLiteral("123.4")));
+
+    for (int scroll = 0; scroll < 10 && days->model()->rowCount() < 1000; ++scroll) {
+        days->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(days->model()->rowCount(), 1000);
+    EXPECT_TRUE(cell(days, 999, DayTableModel::DateColumn).startsWith(QStringLiteral("2024/03/09")));
+    EXPECT_EQ(cell(days, 999, DayTableModel::SaltColumn), QStringLiteral("123.4"));
+
+    // A day far down stays chosen when the log grows by a pick today.
+    clickRow(days, 900);
+    const QString chosen = cell(days, 900, DayTableModel::DateColumn);
+    appendMealLog(logLine(QStringLiteral("2026/12/03"), QStringLiteral("みそ汁"), 2, 1.5, 40));
+    diary()->refresh();
+    const QModelIndex current = days->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(cell(days, current.row(), DayTableModel::DateColumn), chosen);
+    EXPECT_EQ(entryNames(), QStringList{QStringLiteral("ごはん")});
+}

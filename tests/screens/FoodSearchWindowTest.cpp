@@ -614,6 +614,20 @@ TEST_F(FoodSearchTest, TheStatusLineSaysWhenAndHowOftenEachRowWasCounted)
     EXPECT_EQ(mealLogLineCount(), 3);
 }
 
+TEST_F(FoodSearchTest, ALongNameInTheStatusLineLeavesTheWindowsWidthAlone)
+{
+    const QString longName = QStringLiteral("国産鶏もも肉と季節の野菜のたっぷり黒酢あんかけ定食（ごはん大盛り・みそ汁・小鉢つき）");
+    writeFoodTableLines({QStringLiteral("肉料理,%1,80,4.5,980").arg(longName)});
+    openFromMenu();
+    const int width = searchWindow()->width();
+    table()->selectRow(0);
+    QTest::mouseClick(addButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(status()->text().contains(longName));
+    EXPECT_EQ(searchWindow()->width(), width);
+    EXPECT_LE(status()->geometry().right(), searchWindow()->rect().right());
+}
+
 TEST(CountNotesTest, TimeFoodCountThenClassAndValues)
 {
     CountNotes notes;

@@ -1,0 +1,84 @@
+#include "screens/TextCellDelegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+namespace {
+
+// The text colour the style would choose for the cell.
+QColor textColour(const QStyleOptionViewItem &cell)
+{
+    QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    return cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+}
+
+void drawFocusFrame(QPainter *painter, const QStyleOptionViewItem &cell, const QStyle *style)
+{
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(cell);
+    frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, cell.widget);
+    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    const QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    frame.backgroundColor =
+        cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, cell.widget);
+}
+
+// The text as the style lays it out and places it: one line as wide as the
+// cell less its margins, aligned within it, centred on it as one block;
+// too long a text cut short at the line's start.
+void drawText(QPainter *painter, const QStyleOptionViewItem &cell, const QStyle *style)
+{
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::ManualWrap);
+    oneLine.setTextDirection(cell.direction);
+    oneLine.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+    QTextLayout layout(cell.text, cell.font);
+    layout.setTextOption(oneLine);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(room.width());
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+
+    const QRect block = QStyle::alignedRect(cell.direction, cell.displayAlignment,
+                                            QSize(room.width(), int(line.height())), room);
+    painter->setPen(textColour(cell));
+    if (line.naturalTextWidth() > room.width()) {
+        painter->setFont(cell.font);
+        painter->drawText(QPointF(block.x() + line.x(), block.y() + line.y() + line.ascent()),
+                          QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, room.width()));
+        return;
+    }
+    line.draw(painter, block.topLeft());
+}
+
+}  // namespace
+
+void TextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const bool plain = !(cell.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator |
+                                          QStyleOptionViewItem::WrapText)) &&
+        !cell.text.contains(QChar::LineSeparator) && !cell.text.contains(u'\n');
+    if (!plain) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+    painter->save();
+    painter->setClipRect(cell.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+    if (!cell.text.isEmpty())
+        drawText(painter, cell, style);
+    if (cell.state & QStyle::State_HasFocus)
+        drawFocusFrame(painter, cell, style);
+    painter->restore();
+}
