@@ -1,7 +1,6 @@
 #include "core/DiaryLineReader.h"
 
 #include "core/NumberSyntax.h"
-#include "core/TextCodec.h"
 
 #include <cstring>
 
@@ -73,7 +72,7 @@ void DiaryLineReader::setEncoding(Encoding encoding)
     m_slots.clear();
 }
 
-std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
+std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
@@ -82,7 +81,7 @@ std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes) const
             return std::nullopt;
         return QString::fromUtf8(bytes);
     }
-    return TextCodec::decodeShiftJisExactly(bytes);
+    return m_shiftJis.decodeExactly(bytes);
 }
 
 const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view bytes)

@@ -2,6 +2,7 @@
 
 #include "core/DiaryDate.h"
 #include "core/DiaryEntry.h"
+#include "core/TextCodec.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -66,10 +67,11 @@ private:
 
     const DateItem &dateItem(std::string_view bytes);
     const Items &items(std::string_view bytes);
-    std::optional<QString> decode(QByteArrayView bytes) const;
+    std::optional<QString> decode(QByteArrayView bytes);
 
     DiaryDate::Reader m_dateReader;
     Encoding m_encoding = Encoding::Utf8;
+    TextCodec::ShiftJisDecoder m_shiftJis;
     // Every line is looked up here, so the table is a plain one: open
     // addressing over a power of two of slots, at most half of them used,
     // each pointing into m_kept (whose items stay where they are).

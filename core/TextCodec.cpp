@@ -142,6 +142,23 @@ std::optional<QString> decodeShiftJisExactly(QByteArrayView bytes)
     return withAsciiControls(bytes, std::move(text));
 }
 
+ShiftJisDecoder::ShiftJisDecoder()
+    : m_decoder(std::make_unique<QStringDecoder>(ShiftJisName, QStringDecoder::Flag::Stateless))
+{
+}
+
+std::optional<QString> ShiftJisDecoder::decodeExactly(QByteArrayView bytes)
+{
+    // Stateless: bytes that end inside a character are an error, so no
+    // part of one text is left over for the next.
+    QString text = m_decoder->decode(bytes);
+    if (m_decoder->hasError()) {
+        m_decoder = std::make_unique<QStringDecoder>(ShiftJisName, QStringDecoder::Flag::Stateless);
+        return std::nullopt;
+    }
+    return withAsciiControls(bytes, std::move(text));
+}
+
 QString decodeShiftJis(QByteArrayView bytes)
 {
     if (std::optional<QString> text = decodeShiftJisExactly(bytes))

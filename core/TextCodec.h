@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 
+#include <memory>
 #include <optional>
 
 // Text encodings of the two files, on Qt's ICU converters. Shift-JIS here
@@ -25,6 +27,22 @@ QString decodeFoodTable(QByteArrayView bytes);
 QString decodeShiftJis(QByteArrayView bytes);
 // The same, or nothing when any bytes are not Shift-JIS.
 std::optional<QString> decodeShiftJisExactly(QByteArrayView bytes);
+
+// decodeShiftJisExactly for many short texts, such as the lines of a log:
+// opening the converter costs more than decoding a line, so it is opened
+// once, and again after bytes that are not Shift-JIS (it keeps their error).
+class ShiftJisDecoder final
+{
+public:
+    ShiftJisDecoder();
+
+    std::optional<QString> decodeExactly(QByteArrayView bytes);
+
+private:
+    // On the heap: the converter counts errors into the decoder at the
+    // address it was made at, and a moved decoder's would go unseen.
+    std::unique_ptr<QStringDecoder> m_decoder;
+};
 
 // Text to Shift-JIS, or nothing when some character has no Shift-JIS code
 // (the first such character is then stored in *unencodable). The JIS

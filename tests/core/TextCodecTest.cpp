@@ -97,6 +97,23 @@ TEST(TextCodec, ExactDecodingRefusesDamagedBytesAndKeepsAsciiControls)
     EXPECT_EQ(TextCodec::decodeShiftJisExactly(QByteArray("\x82\xA0\x81")), std::nullopt);
 }
 
+// One decoder reads the lines of a whole log: damaged bytes leave nothing
+// behind for the texts after them, and are refused again after the first.
+TEST(TextCodec, OneDecoderReadsEachTextAsIfAlone)
+{
+    const QList<QByteArray> texts{
+        QByteArray("\x82\xA0"),  QByteArray("\x82\xA0\x81"), QByteArray("\x82\xA0"),         QByteArray("\x85\x40,x"),
+        QByteArray("\xA0,\x1A"), QByteArray("\x81"),         QByteArray("\x40\x82\xA0\x1C"), QByteArray(),
+        QByteArray("\x85\x40")};
+    TextCodec::ShiftJisDecoder decoder;
+    for (int round = 0; round < 2; ++round) {
+        for (const QByteArray &text : texts) {
+            EXPECT_EQ(decoder.decodeExactly(text), TextCodec::decodeShiftJisExactly(text))
+                << text.toHex().toStdString();
+        }
+    }
+}
+
 // Text typed on other systems spells these with the JIS mapping; the log
 // gets the code page 932 bytes of the same-looking characters.
 TEST(TextCodec, JisSpellingsAreWrittenAsTheirCodePage932LookAlikes)
