@@ -139,7 +139,8 @@ const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
             parsed.food = std::move(food);
         }
     }
-    auto &kept = *m_kept.emplace_back(new KeptItems{std::string(bytes), hash, std::move(parsed)});
+    KeptItems &kept =
+        *m_kept.emplace_back(std::make_unique<KeptItems>(KeptItems{std::string(bytes), hash, std::move(parsed)}));
     if (m_kept.size() * 2 > m_slots.size())
         growSlots();
     else

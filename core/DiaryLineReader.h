@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
