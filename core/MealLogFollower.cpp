@@ -48,6 +48,20 @@ void MealLogFollower::reload()
     readWhole(FileIo::readFrom(m_path, 0));
 }
 
+bool MealLogFollower::reloadUnlessUnchanged()
+{
+    const ContentFingerprint &read = m_diary.content();
+    ContentFingerprint found;
+    const FileIo::StartOutcome file =
+        FileIo::readStartInPieces(m_path, read.size(), [&found](QByteArrayView piece) { found.add(piece); });
+    const bool unchanged = file.error == FileError::None ? found == read
+                                                         : file.error == FileError::NotFound && !m_seen;
+    if (unchanged)
+        return false;
+    reload();
+    return true;
+}
+
 MealLogFollower::Change MealLogFollower::readWhole(const FileIo::TailOutcome &file)
 {
     if (file.error == FileError::NotFound) {

@@ -32,6 +32,13 @@ public:
     Change refresh();
     // Reads the whole file again, whatever it looks like.
     void reload();
+    // Reads the whole file again unless it still begins with every byte
+    // read so far (read again in small pieces and compared by fingerprint);
+    // returns whether it did. A follower kept while no window used it
+    // checks this before it is trusted again: refresh() alone does not see
+    // an edit further back that keeps the length. Bytes added since are
+    // left to refresh().
+    bool reloadUnlessUnchanged();
 
     const MealLogDiary &diary() const { return m_diary; }
     const QString &path() const { return m_path; }

@@ -76,4 +76,24 @@ TailOutcome readFrom(const QString &path, qint64 offset)
     return outcome;
 }
 
+StartOutcome readStartInPieces(const QString &path, qint64 length, const std::function<void(QByteArrayView)> &take)
+{
+    constexpr qint64 PieceSize = 64 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {0, classifyOpenFailure(path)};
+    QByteArray piece(PieceSize, Qt::Uninitialized);
+    StartOutcome outcome;
+    while (outcome.handed < length) {
+        const qint64 read = file.read(piece.data(), std::min(PieceSize, length - outcome.handed));
+        if (read < 0)
+            return {outcome.handed, FileError::AccessError};
+        if (read == 0)
+            break;
+        take(QByteArrayView(piece.constData(), read));
+        outcome.handed += read;
+    }
+    return outcome;
+}
+
 }  // namespace FileIo

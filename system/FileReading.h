@@ -3,8 +3,11 @@
 #include "system/FileError.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace FileIo {
 
@@ -36,5 +39,15 @@ struct TailOutcome {
 // Reads a file from offset to its end, opening it for reading only and
 // closing it within the call.
 TailOutcome readFrom(const QString &path, qint64 offset);
+
+struct StartOutcome {
+    qint64 handed = 0;  // bytes handed over: length, or fewer from a shorter file
+    FileError error = FileError::None;
+};
+
+// Hands the first length bytes of a file to take, in pieces read one after
+// another into one small buffer, so that checking a long file costs no
+// copy of it; opens it for reading only and closes it within the call.
+StartOutcome readStartInPieces(const QString &path, qint64 length, const std::function<void(QByteArrayView)> &take);
 
 }  // namespace FileIo

@@ -32,7 +32,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <future>
 
 namespace {
 
@@ -50,24 +49,25 @@ QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *p
 
 }  // namespace
 
-MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment)
+MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment,
+                                 MealLogKeeper &mealLog)
     : Window(WindowNames::Diary, ClientTwips, ScreenColours::PaleYellow)
     , m_windows(windows)
     , m_environment(environment)
     , m_settings(environment.programFolder())
     , m_limits(m_settings.limits())
-    , m_follower(ProgramFiles(environment.programFolder()).mealLog())
+    , m_mealLog(mealLog)
     , m_today(environment.currentDate())
 {
     setWindowTitle(QStringLiteral("食事記録"));
     setFont(DiaryLook::windowFont());
-    // The log is read while the window is built: a long log keeps the user
-    // waiting for the slower of the two, not for both. Nothing built here
-    // touches the follower before the reading is done.
-    std::future<void> reading = std::async(std::launch::async, [this] { m_follower.reload(); });
+    // The log is read, or the reading kept from the last opening checked,
+    // while the window is built: a long log keeps the user waiting for the
+    // slower of the two, not for both.
+    std::future<std::unique_ptr<MealLogFollower>> reading = m_mealLog.take(ProgramFiles(environment.programFolder()).mealLog());
     buildLayout();
     restoreShape();
-    reading.get();
+    m_follower = reading.get();
 
     m_chartPanel->limitsBox()->showLimits(m_limits);
     m_chartPanel->presetBox()->showPreset(LimitPresetText::find(m_settings.preset()));
@@ -81,6 +81,7 @@ MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironme
 MealDiaryWindow::~MealDiaryWindow()
 {
     saveShape();
+    m_mealLog.keep(std::move(m_follower));
 }
 
 void MealDiaryWindow::buildLayout()
@@ -178,7 +179,7 @@ void MealDiaryWindow::hideEvent(QHideEvent *event)
 void MealDiaryWindow::refresh()
 {
     const QDate today = m_environment.currentDate();
-    const bool changed = m_follower.refresh() != MealLogFollower::Change::None;
+    const bool changed = m_follower->refresh() != MealLogFollower::Change::None;
     if (changed || today != m_today) {
         m_today = today;
         showDiary();
@@ -190,7 +191,7 @@ void MealDiaryWindow::refresh()
 void MealDiaryWindow::showDiary()
 {
     const QDate keptDate = selectedDate();
-    DayTableFit::fill(m_daysView, *m_dayModel, m_follower.diary(), m_today);
+    DayTableFit::fill(m_daysView, *m_dayModel, m_follower->diary(), m_today);
     // The day chosen stays chosen while it is in the log; at first, and when
     // it went, today or else the newest day.
     int row = keptDate.isValid() ? m_dayModel->showRowOf(keptDate) : -1;
@@ -219,13 +220,13 @@ void MealDiaryWindow::fitDaysTable()
 
 void MealDiaryWindow::showProblems()
 {
-    m_problems->showProblemsOf(m_follower);
+    m_problems->showProblemsOf(*m_follower);
 }
 
 void MealDiaryWindow::showEntriesOfSelectedDay()
 {
     const QDate date = selectedDate();
-    const MealLogDiary &diary = m_follower.diary();
+    const MealLogDiary &diary = m_follower->diary();
     QList<EntryRow> rows;
     if (const DiaryDay *day = date.isValid() ? diary.dayOf(date) : nullptr) {
         for (int index : day->entryIndexes)
@@ -251,7 +252,7 @@ void MealDiaryWindow::showEntriesOfSelectedDay()
 
 void MealDiaryWindow::showChart()
 {
-    m_chartPanel->showDays(m_follower.diary(), m_today, m_limits);
+    m_chartPanel->showDays(m_follower->diary(), m_today, m_limits);
     showTopSources();
 }
 
@@ -297,8 +298,8 @@ void MealDiaryWindow::addSelectedToToday()
     const bool following = m_followTimer.isActive();
     m_followTimer.stop();
     m_today = m_environment.currentDate();
-    AddToToday::run(this, m_follower, lineNumbers, m_today);
-    (void)m_follower.refresh();
+    AddToToday::run(this, *m_follower, lineNumbers, m_today);
+    (void)m_follower->refresh();
     showDiary();
     if (following)
         m_followTimer.start();
@@ -308,9 +309,9 @@ void MealDiaryWindow::openRecordDialog()
 {
     auto makeRecord = [this](QDate from, QDate to) {
         // The log as it is now, not as the last poll left it.
-        (void)m_follower.refresh();
+        (void)m_follower->refresh();
         const LimitPreset *preset = m_chartPanel->presetBox()->preset();
-        return RecordLayout(DiaryReport::build(m_follower.diary(), from, to), m_limits, m_environment.currentDate(),
+        return RecordLayout(DiaryReport::build(m_follower->diary(), from, to), m_limits, m_environment.currentDate(),
                             preset ? LimitPresetText::note(*preset) : QString());
     };
     RecordDialog dialog(m_environment.currentDate(), makeRecord, this);
@@ -335,7 +336,7 @@ void MealDiaryWindow::showTopSources()
 {
     if (!m_topSources)
         return;
-    m_topSources->showSources(m_follower.diary(), m_today.addDays(1 - m_chartPanel->dayCount()), m_today,
+    m_topSources->showSources(m_follower->diary(), m_today.addDays(1 - m_chartPanel->dayCount()), m_today,
                               m_chartPanel->nutrient());
 }
 
@@ -360,7 +361,7 @@ const DiaryEntry *MealDiaryWindow::selectedEntry() const
     const std::optional<EntryRow> row = selectedEntryRow();
     if (!row)
         return nullptr;
-    for (const DiaryEntry &entry : m_follower.diary().entries()) {
+    for (const DiaryEntry &entry : m_follower->diary().entries()) {
         if (entry.lineNumber == row->lineNumber)
             return &entry;
     }
@@ -382,8 +383,8 @@ void MealDiaryWindow::removeSelectedEntry()
     const bool following = m_followTimer.isActive();
     m_followTimer.stop();
     const EntryRemoval::Ending ending =
-        EntryRemoval::askAndRemove(this, m_follower.path(), *selected, m_follower.diary().content(), [this] {
-            m_follower.reload();
+        EntryRemoval::askAndRemove(this, m_follower->path(), *selected, m_follower->diary().content(), [this] {
+            m_follower->reload();
             showDiary();
         });
     if (ending == EntryRemoval::Ending::Removed) {
@@ -391,7 +392,7 @@ void MealDiaryWindow::removeSelectedEntry()
         m_entriesView->clearSelection();
     }
     if (ending != EntryRemoval::Ending::Declined) {
-        (void)m_follower.refresh();
+        (void)m_follower->refresh();
         showDiary();
     }
     if (following)

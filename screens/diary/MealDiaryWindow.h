@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MealLogFollower.h"
+#include "core/MealLogKeeper.h"
 #include "screens/diary/DailyLimits.h"
 #include "screens/diary/DiarySettings.h"
 #include "screens/diary/EntryTableModel.h"
@@ -31,7 +32,7 @@ class MealDiaryWindow final : public Window
 {
     Q_OBJECT
 public:
-    MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment);
+    MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment, MealLogKeeper &mealLog);
     ~MealDiaryWindow() override;
 
     // How often the log is looked at for new lines.
@@ -72,7 +73,8 @@ private:
     const ProgramEnvironment &m_environment;
     DiarySettings m_settings;
     DailyLimits m_limits;
-    MealLogFollower m_follower;
+    MealLogKeeper &m_mealLog;
+    std::unique_ptr<MealLogFollower> m_follower;
     QDate m_today;
     QDate m_entriesDate;  // whose entries the entry table shows
     QTimer m_followTimer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MealLogKeeper.h"
 #include "core/Tally.h"
 #include "core/TotalsWindowPort.h"
 #include "toolkit/WindowRegistry.h"
@@ -29,5 +30,7 @@ private:
     // Before the windows, so that it outlives them: the windows hold it
     // by reference until the registry has deleted the last of them.
     Tally m_tally;
+    // The diary's reading of the meal log, kept from one opening to the next.
+    MealLogKeeper m_mealLog;
     WindowRegistry m_windows;
 };

@@ -1,6 +1,7 @@
 #include "tests/core/CoreTestSupport.h"
 
 #include "core/MealLogFollower.h"
+#include "core/MealLogKeeper.h"
 #include "tests/support/RunUnprivileged.h"
 
 #include <QFile>
@@ -189,6 +190,65 @@ TEST_F(Following, LineThatChangesTheEncodingSendsItBackToTheStart)
     EXPECT_FALSE(follower.diary().readsAsUtf8());
     EXPECT_EQ(names(), QStringList{QStringLiteral("ぶり")});
     EXPECT_EQ(follower.diary().content().size(), QFileInfo(path()).size());
+}
+
+// A follower kept while no window showed it checks every byte it read
+// before it is trusted: only an edit, wherever it lies, sends it back to
+// the start; what was added is left to the next refresh.
+TEST_F(Following, KeptReadingIsReadAgainOnlyWhenABytePreviouslyReadChanged)
+{
+    write(manyLines());
+    ASSERT_EQ(follower.refresh(), Change::Reread);
+    EXPECT_FALSE(follower.reloadUnlessUnchanged());
+    EXPECT_EQ(names().size(), 40);
+
+    append(line("さば"));
+    EXPECT_FALSE(follower.reloadUnlessUnchanged());
+    EXPECT_EQ(follower.refresh(), Change::Appended);
+    EXPECT_EQ(names().size(), 41);
+
+    // The first line's date, same length, far before the bytes refresh() compares.
+    overwrite(0, "2026/12/04");
+    EXPECT_EQ(follower.refresh(), Change::None) << "refresh() alone does not see it";
+    EXPECT_TRUE(follower.reloadUnlessUnchanged());
+    EXPECT_EQ(follower.diary().days().size(), 2);
+
+    write(line("あじ"));  // shorter than what was read
+    EXPECT_TRUE(follower.reloadUnlessUnchanged());
+    EXPECT_EQ(names(), QStringList{QStringLiteral("あじ")});
+
+    ASSERT_TRUE(QFile::remove(path()));
+    EXPECT_TRUE(follower.reloadUnlessUnchanged());
+    EXPECT_TRUE(follower.diary().entries().isEmpty());
+    EXPECT_FALSE(follower.reloadUnlessUnchanged()) << "still no log";
+}
+
+TEST_F(Following, KeeperHandsBackTheSameReadingWhileTheLogOnlyGrew)
+{
+    write(manyLines());
+    MealLogKeeper keeper;
+    std::unique_ptr<MealLogFollower> first = keeper.take(path()).get();
+    ASSERT_EQ(first->diary().entries().size(), 40);
+    const MealLogFollower *kept = first.get();
+    keeper.keep(std::move(first));
+
+    append(line("さば"));
+    std::unique_ptr<MealLogFollower> again = keeper.take(path()).get();
+    EXPECT_EQ(again.get(), kept);
+    EXPECT_EQ(again->refresh(), Change::Appended);
+    EXPECT_EQ(again->diary().entries().size(), 41);
+    keeper.keep(std::move(again));
+
+    overwrite(0, "2026/12/04");
+    std::unique_ptr<MealLogFollower> edited = keeper.take(path()).get();
+    EXPECT_EQ(edited->diary().days().size(), 2) << "read again from the start";
+    keeper.keep(std::move(edited));
+
+    // Another log, as another program folder would have: a reading of its own.
+    const QString otherPath = folder.filePath(QStringLiteral("other.csv"));
+    std::unique_ptr<MealLogFollower> other = keeper.take(otherPath).get();
+    EXPECT_EQ(other->path(), otherPath);
+    EXPECT_TRUE(other->diary().entries().isEmpty());
 }
 
 TEST_F(Following, UnreadableLogKeepsTheDiaryAndSaysWhy)

@@ -1,7 +1,11 @@
 #include "tests/screens/DiaryFixture.h"
 
 #include "screens/catalogue/DishCatalogue.h"
+#include "screens/WindowNames.h"
+#include "screens/diary/DayTableModel.h"
 #include "screens/diary/MealDiaryWindow.h"
+
+#include <QFile>
 
 #include <QTableView>
 #include <QTest>
@@ -79,4 +83,36 @@ TEST_F(DiaryFollowTest, ALogRewrittenElsewhereIsReadAgainKeepingTheChosenEntry)
     const QModelIndexList chosen = entriesTable()->selectionModel()->selectedRows();
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0].row(), 0);
+}
+
+// Opened again, the diary starts from what it read before, but never from
+// what a change in the file made untrue: it shows the log as it is now.
+TEST_F(DiaryFollowTest, OpenedAgainItShowsTheLogAsItIsNowAfterAnEditInPlaceOrAPick)
+{
+    // The edited line lies well before the last bytes a refresh compares.
+    QStringList lines{logLine(QStringLiteral("2026/12/02"), QStringLiteral("冷奴"), 1, 0, 85)};
+    for (int i = 0; i < 20; ++i)
+        lines << logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 55, 0.1, 234);
+    writeMealLog(lines);
+    openDiary();
+    ASSERT_EQ(entryNames().size(), 20);
+    closeWithCloseBox(WindowNames::Diary);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(diary(), nullptr);
+
+    // The same length, the first line's salt: 0 becomes 9.
+    QByteArray bytes = folder().mealLogBytes();
+    const qsizetype salt = bytes.indexOf(", 0 ,");
+    ASSERT_GT(salt, 0);
+    bytes[salt + 2] = '9';
+    QFile log(folder().mealLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadWrite));
+    ASSERT_EQ(log.write(bytes), bytes.size());
+    log.close();
+    appendMealLog(logLine(QStringLiteral("2026/12/03"), QStringLiteral("みそ汁"), 2, 1.5, 40));
+
+    openDiary();
+    EXPECT_EQ(entryNames().size(), 21);
+    EXPECT_EQ(entryNames().last(), QStringLiteral("みそ汁"));
+    EXPECT_EQ(cell(daysTable(), dayRow(QStringLiteral("2026/12/02")), DayTableModel::SaltColumn), QStringLiteral("9.0"));
 }
