@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -72,21 +71,24 @@ bool MealLogDiary::append(QByteArrayView bytes)
         at += ByteOrderMark.size();
         offset += ByteOrderMark.size();
     }
-    // The line ends, found in one pass; their count gives room for every
-    // line at once when a whole file comes (an append of a line or two
-    // grows the list as usual).
-    std::vector<const char *> lineEnds;
+    // The lines are counted first, for room for every line at once when a
+    // whole file comes (an append of a line or two grows the lists as
+    // usual): a list that grows by steps touches twice its memory, and in
+    // a fresh process every page touched for the first time costs a fault.
+    qsizetype lineCount = 0;
     for (const char *from = at; (from = nextLineFeed(from, end)) != nullptr; ++from)
-        lineEnds.push_back(from);
-    if (const qsizetype needed = m_entries.size() + qsizetype(lineEnds.size()); needed > m_entries.capacity())
+        ++lineCount;
+    if (const qsizetype needed = m_entries.size() + lineCount; needed > m_entries.capacity())
         m_entries.reserve(std::max(needed, m_entries.capacity() * 2));
-    for (const char *lineEnd : lineEnds) {
+    // At most a day a line; room never written is never touched.
+    if (startOfFile)
+        m_days.reserve(lineCount);
+    for (const char *lineEnd; (lineEnd = nextLineFeed(at, end)) != nullptr; at = lineEnd + 1) {
         const char *contentEnd = lineEnd;
         if (contentEnd > at && contentEnd[-1] == '\r')
             --contentEnd;
         readLine(QByteArrayView(at, contentEnd), offset, lineEnd + 1 - at);
         offset += lineEnd + 1 - at;
-        at = lineEnd + 1;
     }
     addRunToDay();
     m_pending = bytes.sliced(lastLineEnd + 1).toByteArray();
