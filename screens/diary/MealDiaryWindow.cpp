@@ -54,20 +54,21 @@ MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironme
     : Window(WindowNames::Diary, ClientTwips, ScreenColours::PaleYellow)
     , m_windows(windows)
     , m_environment(environment)
+    , m_mealLog(mealLog)
+    // The log is read, or the reading kept from the last opening checked,
+    // while the window is built: a long log keeps the user waiting for the
+    // slower of the two, not for both. It starts before the settings are
+    // read.
+    , m_reading(mealLog.take(ProgramFiles(environment.programFolder()).mealLog()))
     , m_settings(environment.programFolder())
     , m_limits(m_settings.limits())
-    , m_mealLog(mealLog)
     , m_today(environment.currentDate())
 {
     setWindowTitle(QStringLiteral("食事記録"));
     setFont(DiaryLook::windowFont());
-    // The log is read, or the reading kept from the last opening checked,
-    // while the window is built: a long log keeps the user waiting for the
-    // slower of the two, not for both.
-    std::future<std::unique_ptr<MealLogFollower>> reading = m_mealLog.take(ProgramFiles(environment.programFolder()).mealLog());
     buildLayout();
     restoreShape();
-    m_follower = reading.get();
+    m_follower = m_reading.get();
 
     m_chartPanel->limitsBox()->showLimits(m_limits);
     m_chartPanel->presetBox()->showPreset(LimitPresetText::find(m_settings.preset()));
@@ -117,7 +118,7 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     layout->setContentsMargins(0, 0, 0, 0);
 
     m_dayModel = new DayTableModel(this);
-    // Sized by fitDaysTable, never by measuring every day.
+    // Sized by DayTableFit, never by measuring every day.
     m_daysView = readOnlyTable(QStringLiteral("daysTable"), m_dayModel, panel);
     layout->addWidget(DiaryLook::heading(QStringLiteral("日ごとの合計"), panel));
     layout->addWidget(m_daysView, 3);
@@ -213,11 +214,6 @@ void MealDiaryWindow::showDiary()
     showProblems();
 }
 
-void MealDiaryWindow::fitDaysTable()
-{
-    DayTableFit::fit(m_daysView, *m_dayModel);
-}
-
 void MealDiaryWindow::showProblems()
 {
     m_problems->showProblemsOf(*m_follower);
@@ -267,7 +263,7 @@ void MealDiaryWindow::editLimit(Nutrient nutrient, std::optional<double> limit)
     }
     m_limits.setLimit(nutrient, limit);
     m_dayModel->setLimits(m_limits);
-    fitDaysTable();
+    DayTableFit::fit(m_daysView, *m_dayModel);
     showChart();
     // A preset's amount set otherwise by hand is the preset no longer.
     const LimitPreset *preset = m_chartPanel->presetBox()->preset();

@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <future>
+#include <memory>
+
 class DayTableModel;
 class DiaryChartPanel;
 class DiaryProblemsLabel;
@@ -53,7 +56,6 @@ private:
 
     // Puts what the follower holds on screen, keeping the chosen day and entry.
     void showDiary();
-    void fitDaysTable();
     void showProblems();
     void showEntriesOfSelectedDay();
     void showChart();
@@ -71,9 +73,10 @@ private:
 
     WindowRegistry &m_windows;
     const ProgramEnvironment &m_environment;
+    MealLogKeeper &m_mealLog;
+    std::future<std::unique_ptr<MealLogFollower>> m_reading;  // until the constructor has its follower
     DiarySettings m_settings;
     DailyLimits m_limits;
-    MealLogKeeper &m_mealLog;
     std::unique_ptr<MealLogFollower> m_follower;
     QDate m_today;
     QDate m_entriesDate;  // whose entries the entry table shows
