@@ -160,6 +160,19 @@ void MealLogDiary::addRunToDay()
     }
 }
 
+void MealLogDiary::reserveLike(qint64 pieceBytes, qint64 totalBytes)
+{
+    if (pieceBytes <= 0 || totalBytes <= pieceBytes)
+        return;
+    const qint64 lines = m_nextLineNumber - 1;
+    // A little more than the first piece's lines suggest, so that a file a
+    // little longer than measured, or of longer lines later, needs no second
+    // list.
+    const qsizetype expected = qsizetype(double(lines) * double(totalBytes) / double(pieceBytes) * 1.1) + 64;
+    m_entries.reserve(expected);
+    m_days.reserve(expected);
+}
+
 void MealLogDiary::clear()
 {
     // The line reader keeps what it has parsed: a file read again is

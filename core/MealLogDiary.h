@@ -52,6 +52,10 @@ public:
     [[nodiscard]] bool append(QByteArrayView bytes);
     // Forgets everything fed, keeping the locale.
     void clear();
+    // Room for a whole file of totalBytes that goes on as its first
+    // pieceBytes did, fed in pieces: lists that grow step by step touch
+    // twice their memory. Room never used is never touched.
+    void reserveLike(qint64 pieceBytes, qint64 totalBytes);
 
     const QList<DiaryEntry> &entries() const { return m_entries; }
     // Newest date first.

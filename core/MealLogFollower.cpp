@@ -13,13 +13,14 @@ constexpr qint64 CheckedBytes = 256;
 
 MealLogFollower::MealLogFollower(QString path, const QLocale &locale)
     : m_path(std::move(path))
-    , m_diary(locale)
+    , m_locale(locale)
+    , m_diary(std::make_unique<MealLogDiary>(locale))
 {
 }
 
 MealLogFollower::Change MealLogFollower::refresh()
 {
-    const qint64 readPoint = m_diary.content().size();
+    const qint64 readPoint = m_diary->content().size();
     const qint64 start = std::max<qint64>(0, readPoint - CheckedBytes);
     FileIo::TailOutcome file = FileIo::readFrom(m_path, start);
     if (file.error != FileError::None)
@@ -37,7 +38,7 @@ MealLogFollower::Change MealLogFollower::refresh()
         return Change::None;
     // Added bytes that change how the whole file decodes send it back to
     // the start.
-    if (!m_diary.append(added))
+    if (!m_diary->append(added))
         return readWhole(FileIo::readFrom(m_path, 0));
     m_checked = file.bytes.right(CheckedBytes);
     return Change::Appended;
@@ -45,15 +46,48 @@ MealLogFollower::Change MealLogFollower::refresh()
 
 void MealLogFollower::reload()
 {
-    readWhole(FileIo::readFrom(m_path, 0));
+    // In pieces through one small buffer, into a diary of its own that
+    // replaces this one only once the whole file is in: no copy of a long
+    // log is held (in a fresh process every page first touched costs a
+    // fault), and a reading that fails keeps what was read before.
+    auto diary = std::make_unique<MealLogDiary>(m_locale);
+    bool readsAsOne = true;
+    QByteArray lastBytes;
+    const FileIo::PiecesOutcome file =
+        FileIo::readInPieces(m_path, -1, [&](QByteArrayView piece, qint64 fileSize) {
+            const bool first = diary->content().size() == 0;
+            readsAsOne = diary->append(piece);
+            if (first && readsAsOne)
+                diary->reserveLike(piece.size(), fileSize);
+            lastBytes.append(piece.last(std::min<qsizetype>(piece.size(), CheckedBytes)));
+            lastBytes = lastBytes.right(CheckedBytes);
+            return readsAsOne;
+        });
+    if (file.error == FileError::NotFound) {
+        forgetAll();
+        return;
+    }
+    m_error = file.error;
+    if (file.error != FileError::None)
+        return;
+    if (!readsAsOne) {
+        // The first pieces read as UTF-8 and a later one does not: the
+        // whole file decides, so it is read whole.
+        readWhole(FileIo::readFrom(m_path, 0));
+        return;
+    }
+    m_diary = std::move(diary);
+    adopt(file.identity, lastBytes);
 }
 
 bool MealLogFollower::reloadUnlessUnchanged()
 {
-    const ContentFingerprint &read = m_diary.content();
+    const ContentFingerprint &read = m_diary->content();
     ContentFingerprint found;
-    const FileIo::StartOutcome file =
-        FileIo::readStartInPieces(m_path, read.size(), [&found](QByteArrayView piece) { found.add(piece); });
+    const FileIo::PiecesOutcome file = FileIo::readInPieces(m_path, read.size(), [&found](QByteArrayView piece, qint64) {
+        found.add(piece);
+        return true;
+    });
     const bool unchanged = file.error == FileError::None ? found == read
                                                          : file.error == FileError::NotFound && !m_seen;
     if (unchanged)
@@ -64,26 +98,35 @@ bool MealLogFollower::reloadUnlessUnchanged()
 
 MealLogFollower::Change MealLogFollower::readWhole(const FileIo::TailOutcome &file)
 {
-    if (file.error == FileError::NotFound) {
-        // No log yet, or no longer: an empty diary.
-        m_error = FileError::None;
-        const bool hadAny = m_seen;
-        m_seen = false;
-        m_diary.clear();
-        m_checked.clear();
-        return hadAny ? Change::Reread : Change::None;
-    }
+    if (file.error == FileError::NotFound)
+        return forgetAll();
     m_error = file.error;
     if (file.error != FileError::None)
         return Change::None;
-    m_seen = true;
-    m_identity = file.identity;
-    m_diary.clear();
     // A cleared diary decides its encoding on the whole file, so it takes
-    // any bytes.
-    (void)m_diary.append(file.bytes);
-    m_checked = file.bytes.right(CheckedBytes);
+    // any bytes; its line reader keeps the lines it has parsed.
+    m_diary->clear();
+    (void)m_diary->append(file.bytes);
+    adopt(file.identity, file.bytes.right(CheckedBytes));
     return Change::Reread;
+}
+
+void MealLogFollower::adopt(FileIo::FileIdentity identity, QByteArray lastBytes)
+{
+    m_error = FileError::None;
+    m_seen = true;
+    m_identity = identity;
+    m_checked = std::move(lastBytes);
+}
+
+MealLogFollower::Change MealLogFollower::forgetAll()
+{
+    m_error = FileError::None;
+    const bool hadAny = m_seen;
+    m_seen = false;
+    m_diary->clear();
+    m_checked.clear();
+    return hadAny ? Change::Reread : Change::None;
 }
 
 QString MealLogFollower::errorMessage() const

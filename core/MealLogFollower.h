@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <memory>
+
 // Keeps a MealLogDiary in step with the meal log at a path, for a window
 // that polls. Each refresh reads only the bytes added since the last one
 // (and the 256 bytes before them, to compare); it reads the whole file
@@ -40,7 +42,7 @@ public:
     // left to refresh().
     bool reloadUnlessUnchanged();
 
-    const MealLogDiary &diary() const { return m_diary; }
+    const MealLogDiary &diary() const { return *m_diary; }
     const QString &path() const { return m_path; }
 
     // Why the latest refresh could not read the file (None after one that
@@ -51,9 +53,14 @@ public:
 
 private:
     Change readWhole(const FileIo::TailOutcome &file);
+    // Notes the file whose whole content the diary now holds.
+    void adopt(FileIo::FileIdentity identity, QByteArray lastBytes);
+    // No log yet, or no longer: an empty diary.
+    Change forgetAll();
 
     QString m_path;
-    MealLogDiary m_diary;
+    QLocale m_locale;
+    std::unique_ptr<MealLogDiary> m_diary;
     FileError m_error = FileError::None;
     bool m_seen = false;  // the file existed at the latest reading
     FileIo::FileIdentity m_identity;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -76,22 +77,28 @@ TailOutcome readFrom(const QString &path, qint64 offset)
     return outcome;
 }
 
-StartOutcome readStartInPieces(const QString &path, qint64 length, const std::function<void(QByteArrayView)> &take)
+PiecesOutcome readInPieces(const QString &path, qint64 limit,
+                           const std::function<bool(QByteArrayView piece, qint64 fileSize)> &take)
 {
     constexpr qint64 PieceSize = 64 * 1024;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {0, classifyOpenFailure(path)};
+        return {0, {}, classifyOpenFailure(path)};
+    PiecesOutcome outcome;
+    outcome.identity = identityOf(file);
+    const qint64 fileSize = file.size();
+    if (limit < 0)
+        limit = std::numeric_limits<qint64>::max();
     QByteArray piece(PieceSize, Qt::Uninitialized);
-    StartOutcome outcome;
-    while (outcome.handed < length) {
-        const qint64 read = file.read(piece.data(), std::min(PieceSize, length - outcome.handed));
+    while (outcome.handed < limit) {
+        const qint64 read = file.read(piece.data(), std::min(PieceSize, limit - outcome.handed));
         if (read < 0)
-            return {outcome.handed, FileError::AccessError};
+            return {outcome.handed, outcome.identity, FileError::AccessError};
         if (read == 0)
             break;
-        take(QByteArrayView(piece.constData(), read));
         outcome.handed += read;
+        if (!take(QByteArrayView(piece.constData(), read), fileSize))
+            break;
     }
     return outcome;
 }

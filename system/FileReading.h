@@ -40,14 +40,19 @@ struct TailOutcome {
 // closing it within the call.
 TailOutcome readFrom(const QString &path, qint64 offset);
 
-struct StartOutcome {
-    qint64 handed = 0;  // bytes handed over: length, or fewer from a shorter file
+struct PiecesOutcome {
+    qint64 handed = 0;  // bytes handed over
+    FileIdentity identity;
     FileError error = FileError::None;
 };
 
-// Hands the first length bytes of a file to take, in pieces read one after
-// another into one small buffer, so that checking a long file costs no
-// copy of it; opens it for reading only and closes it within the call.
-StartOutcome readStartInPieces(const QString &path, qint64 length, const std::function<void(QByteArrayView)> &take);
+// Hands a file's bytes to take in pieces read one after another into one
+// small buffer, from the start up to limit bytes (the whole file when limit
+// is negative), so that a long file is read without a copy of its size;
+// take also learns the file's size as it was opened, and stops the reading
+// by returning false. Opens the file for reading only and closes it within
+// the call.
+PiecesOutcome readInPieces(const QString &path, qint64 limit,
+                           const std::function<bool(QByteArrayView piece, qint64 fileSize)> &take);
 
 }  // namespace FileIo

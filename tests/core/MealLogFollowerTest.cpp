@@ -251,6 +251,54 @@ TEST_F(Following, KeeperHandsBackTheSameReadingWhileTheLogOnlyGrew)
     EXPECT_TRUE(other->diary().entries().isEmpty());
 }
 
+// A long log is read in pieces; what comes of it is what the whole file
+// read at once gives, the encoding decided by the whole file included.
+TEST_F(Following, ALogLongerThanAPieceReadsAsTheWholeFileDoes)
+{
+    QByteArray shiftJisLog;
+    for (int day = 1; day <= 28; ++day) {
+        const QByteArray date = QStringLiteral("2026/11/%1").arg(day, 2, 10, QChar(u'0')).toLatin1();
+        for (int pick = 0; pick < 200; ++pick)
+            shiftJisLog += line(pick % 7 ? "ハンバーグ" : "さばの味噌煮", date.constData());
+        shiftJisLog += "no date here\r\n";
+    }
+    shiftJisLog += "2026/11/30,partial";
+    QByteArray utf8ThenShiftJis;
+    while (utf8ThenShiftJis.size() < 3 * 64 * 1024)
+        utf8ThenShiftJis += QStringLiteral("2026/11/01,肉料理,さば, 1 , 2 , 3 \r\n").toUtf8();
+    utf8ThenShiftJis += line("ぶり");
+
+    for (const QByteArray &bytes : {shiftJisLog, utf8ThenShiftJis}) {
+        ASSERT_GT(bytes.size(), 3 * 64 * 1024);
+        write(bytes);
+        follower.reload();
+        MealLogDiary whole(QLocale(QLocale::Japanese, QLocale::Japan));
+        ASSERT_TRUE(whole.append(bytes));
+        const MealLogDiary &read = follower.diary();
+        EXPECT_EQ(read.readsAsUtf8(), whole.readsAsUtf8());
+        EXPECT_EQ(read.content(), whole.content());
+        ASSERT_EQ(read.entries().size(), whole.entries().size());
+        for (qsizetype at = 0; at < whole.entries().size(); at += 997) {
+            EXPECT_EQ(read.entries()[at].offset, whole.entries()[at].offset);
+            EXPECT_EQ(read.entries()[at].food->foodName, whole.entries()[at].food->foodName);
+        }
+        ASSERT_EQ(read.days().size(), whole.days().size());
+        for (qsizetype at = 0; at < whole.days().size(); ++at) {
+            EXPECT_EQ(read.days()[at].entryIndexes, whole.days()[at].entryIndexes);
+            EXPECT_EQ(read.days()[at].salt, whole.days()[at].salt);
+        }
+        EXPECT_EQ(read.unreadableLineNumbers(), whole.unreadableLineNumbers());
+        // It follows on from there as from a whole reading (the partial
+        // line, completed, is one more entry).
+        const qsizetype before = read.entries().size();
+        append(line("あじ", "2026/12/03"));
+        EXPECT_EQ(follower.refresh(), Change::Appended);
+        EXPECT_EQ(follower.diary().entries().size(), before + 1);
+        EXPECT_TRUE(names().last().endsWith(QStringLiteral("あじ")));
+    }
+    EXPECT_FALSE(follower.diary().readsAsUtf8()) << "the Shift-JIS line at the end decides";
+}
+
 TEST_F(Following, UnreadableLogKeepsTheDiaryAndSaysWhy)
 {
     write(line("さば"));
