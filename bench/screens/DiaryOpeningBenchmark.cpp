@@ -271,7 +271,7 @@ BENCHMARK(DiaryFirstOpening)
     ->Arg(20000)
     ->Arg(100000)
     ->UseManualTime()
-    ->Iterations(9)
+    ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 
 void DiaryOpeningAgain(benchmark::State &state)
