@@ -32,8 +32,7 @@ struct DiaryEntry {
     int lineNumber = 0;                     // from 1
     qint64 offset = 0;                      // of the line's first byte in the file
     qint64 length = 0;                      // of the line, its line end included
-    QDate date;
-    QString dateText;
+    QDate date;  // the line's own text is at offset, up to the first comma
 };
 
 // A line that the diary cannot show; it stays in the file as it is.

@@ -2,6 +2,7 @@
 
 #include "core/NumberSyntax.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -89,10 +90,18 @@ const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view byte
     if (m_hasLastDate && bytes == m_lastDateBytes)
         return m_lastDate;
     DateItem item;
-    if (std::optional<QString> text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
+    const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+    // A new date heads each day of a long log: an ASCII one, as the program
+    // writes it, is read without a string of its own.
+    constexpr qsizetype LongestPlainDate = 32;
+    if (view.size() <= LongestPlainDate && isAscii(view)) {
+        char16_t wide[LongestPlainDate];
+        std::copy(view.begin(), view.end(), wide);
         item.decodable = true;
-        item.text = std::move(*text);
-        item.date = m_dateReader.read(item.text);
+        item.date = m_dateReader.read(QStringView(wide, view.size()));
+    } else if (const std::optional<QString> text = decode(view)) {
+        item.decodable = true;
+        item.date = m_dateReader.read(*text);
     }
     m_lastDateBytes.assign(bytes);
     m_lastDate = std::move(item);

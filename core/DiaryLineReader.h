@@ -29,7 +29,6 @@ public:
     struct DateItem {
         bool decodable = false;
         QDate date;
-        QString text;
     };
     // The items after the date; food is set when they are enough.
     struct Items {

@@ -113,14 +113,13 @@ void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
         m_runStart = int(m_entries.size());
         m_runDate = date->date;
     }
-    // Built in place, sharing the reader's food and date text.
+    // Built in place, sharing the reader's food.
     DiaryEntry &entry = m_entries.emplaceBack();
     entry.food = items->food;
     entry.lineNumber = lineNumber;
     entry.offset = offset;
     entry.length = length;
     entry.date = date->date;
-    entry.dateText = date->text;
 }
 
 void MealLogDiary::addRunToDay()

@@ -25,7 +25,7 @@ bool sameEntry(const DiaryEntry &a, const DiaryEntry &b)
     const DiaryFood &x = *a.food;
     const DiaryFood &y = *b.food;
     return a.lineNumber == b.lineNumber && a.offset == b.offset && a.length == b.length && a.date == b.date &&
-        a.dateText == b.dateText && x.foodClass == y.foodClass && x.foodName == y.foodName &&
+        x.foodClass == y.foodClass && x.foodName == y.foodName &&
         x.sugarText == y.sugarText && x.saltText == y.saltText && x.kcalText == y.kcalText &&
         sameNumber(x.sugar, y.sugar) && sameNumber(x.salt, y.salt) && sameNumber(x.kcal, y.kcal);
 }

@@ -57,7 +57,7 @@ QStringList described(const MealLogDiary &diary)
     for (const DiaryEntry &entry : diary.entries()) {
         lines << QStringLiteral("%1: %2|%3|%4|%5|%6|%7 = %8 %9 %10")
                      .arg(entry.lineNumber)
-                     .arg(entry.dateText, entry.food->foodClass, entry.food->foodName, entry.food->sugarText,
+                     .arg(entry.date.toString(QStringLiteral("yyyy/MM/dd")), entry.food->foodClass, entry.food->foodName, entry.food->sugarText,
                           entry.food->saltText, entry.food->kcalText)
                      .arg(entry.food->sugar)
                      .arg(entry.food->salt)
@@ -248,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "2026/01/05,a,b, 4 , 0 , 0 \r\n"
                         "2026/1/05,a,b, 8 , 0 , 0 \r\n",
                  .written = Written::ShiftJis,
-                 .shown = {"1: 2026-12-03|a|b| 1 | 0 | 0  = 1 0 0", "2: 2026/1/5|a|b| 2 | 0 | 0  = 2 0 0",
-                           "3: 2026/01/05|a|b| 4 | 0 | 0  = 4 0 0", "4: 2026/1/05|a|b| 8 | 0 | 0  = 8 0 0",
+                 .shown = {"1: 2026/12/03|a|b| 1 | 0 | 0  = 1 0 0", "2: 2026/01/05|a|b| 2 | 0 | 0  = 2 0 0",
+                           "3: 2026/01/05|a|b| 4 | 0 | 0  = 4 0 0", "4: 2026/01/05|a|b| 8 | 0 | 0  = 8 0 0",
                            "2026-12-03 [1]: 1 0 0", "2026-01-05 [2 3 4]: 14 0 0"}}),
     [](const ::testing::TestParamInfo<DiaryRow> &info) { return std::string(info.param.name); });
 
@@ -327,10 +327,10 @@ TEST(MealLogDiary, DateThatComesBackIsReadAgain)
                                       "2026/12/3,a,b, 32 , 0 , 0 \r\n",
                                       Written::ShiftJis)));
     ASSERT_EQ(diary.entries().size(), 5);
-    const QStringList texts{QStringLiteral("2026/12/03"), QStringLiteral("2026/12/01"), QStringLiteral("2026/12/03"),
-                            QStringLiteral("2026/12/03"), QStringLiteral("2026/12/3")};
-    for (qsizetype at = 0; at < texts.size(); ++at)
-        EXPECT_EQ(diary.entries()[at].dateText, texts[at]) << at;
+    const QList<QDate> dates{QDate(2026, 12, 3), QDate(2026, 12, 1), QDate(2026, 12, 3), QDate(2026, 12, 3),
+                             QDate(2026, 12, 3)};
+    for (qsizetype at = 0; at < dates.size(); ++at)
+        EXPECT_EQ(diary.entries()[at].date, dates[at]) << at;
     EXPECT_EQ(diary.unreadableLineNumbers(), QList<int>{4});
     ASSERT_EQ(diary.days().size(), 2);
     EXPECT_EQ(diary.days()[0].date, QDate(2026, 12, 3));
