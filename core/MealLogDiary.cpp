@@ -36,24 +36,29 @@ bool MealLogDiary::append(QByteArrayView bytes)
         m_pending.append(bytes);
         return true;
     }
-    QByteArray joined;
-    QByteArrayView complete = bytes.first(lastLineEnd + 1);
+    // The line begun earlier is joined with its end; the lines after it
+    // are read where they are, not copied.
+    QByteArray joinedLine;
+    QByteArrayView lines = bytes.first(lastLineEnd + 1);
     if (!m_pending.isEmpty()) {
-        joined = m_pending;
-        joined.append(complete);
-        complete = joined;
+        const qsizetype firstEnd = lines.indexOf('\n');
+        joinedLine = m_pending;
+        joinedLine.append(lines.first(firstEnd + 1));
+        lines = lines.sliced(firstEnd + 1);
     }
+    const QByteArrayView first = joinedLine.isEmpty() ? lines : QByteArrayView(joinedLine);
 
     // The encoding is settled by the first complete lines that need one;
     // lines of ASCII alone read the same either way.
     Encoding encoding = m_encoding;
     const bool startOfFile = m_nextLineNumber == 1;
+    const auto validUtf8 = [&] { return QByteArrayView(joinedLine).isValidUtf8() && lines.isValidUtf8(); };
     if (encoding == Encoding::Undecided) {
-        if (startOfFile && complete.startsWith(ByteOrderMark))
+        if (startOfFile && first.startsWith(ByteOrderMark))
             encoding = Encoding::Utf8ByMark;
-        else if (hasNonAscii(complete))
-            encoding = complete.isValidUtf8() ? Encoding::Utf8 : Encoding::ShiftJis;
-    } else if (encoding == Encoding::Utf8 && !complete.isValidUtf8()) {
+        else if (hasNonAscii(joinedLine) || hasNonAscii(lines))
+            encoding = validUtf8() ? Encoding::Utf8 : Encoding::ShiftJis;
+    } else if (encoding == Encoding::Utf8 && !validUtf8()) {
         // The whole file is no longer UTF-8, so every line reads otherwise.
         return false;
     }
@@ -64,31 +69,41 @@ bool MealLogDiary::append(QByteArrayView bytes)
     }
 
     m_content.add(bytes);
-    qint64 offset = m_pendingOffset;
-    const char *at = complete.data();
-    const char *const end = at + complete.size();
-    if (startOfFile && m_encoding == Encoding::Utf8ByMark && complete.startsWith(ByteOrderMark)) {
-        at += ByteOrderMark.size();
-        offset += ByteOrderMark.size();
-    }
     // The lines are counted first, for room for every line at once when a
     // whole file comes (an append of a line or two grows the lists as
     // usual): a list that grows by steps touches twice its memory, and in
     // a fresh process every page touched for the first time costs a fault.
-    qsizetype lineCount = 0;
-    for (const char *from = at; (from = nextLineFeed(from, end)) != nullptr; ++from)
-        ++lineCount;
+    qsizetype lineCount = joinedLine.isEmpty() ? 0 : 1;
+    if (!lines.isEmpty()) {
+        const char *const end = lines.data() + lines.size();
+        for (const char *from = lines.data(); (from = nextLineFeed(from, end)) != nullptr; ++from)
+            ++lineCount;
+    }
     if (const qsizetype needed = m_entries.size() + lineCount; needed > m_entries.capacity())
         m_entries.reserve(std::max(needed, m_entries.capacity() * 2));
     // At most a day a line; room never written is never touched.
     if (startOfFile)
         m_days.reserve(lineCount);
-    for (const char *lineEnd; (lineEnd = nextLineFeed(at, end)) != nullptr; at = lineEnd + 1) {
-        const char *contentEnd = lineEnd;
-        if (contentEnd > at && contentEnd[-1] == '\r')
-            --contentEnd;
-        readLine(QByteArrayView(at, contentEnd), offset, lineEnd + 1 - at);
-        offset += lineEnd + 1 - at;
+
+    qint64 offset = m_pendingOffset;
+    bool skipMark = startOfFile && m_encoding == Encoding::Utf8ByMark && first.startsWith(ByteOrderMark);
+    for (const QByteArrayView span : {QByteArrayView(joinedLine), lines}) {
+        if (span.isEmpty())
+            continue;
+        const char *at = span.data();
+        const char *const end = at + span.size();
+        if (skipMark) {
+            at += ByteOrderMark.size();
+            offset += ByteOrderMark.size();
+            skipMark = false;
+        }
+        for (const char *lineEnd; (lineEnd = nextLineFeed(at, end)) != nullptr; at = lineEnd + 1) {
+            const char *contentEnd = lineEnd;
+            if (contentEnd > at && contentEnd[-1] == '\r')
+                --contentEnd;
+            readLine(QByteArrayView(at, contentEnd), offset, lineEnd + 1 - at);
+            offset += lineEnd + 1 - at;
+        }
     }
     addRunToDay();
     m_pending = bytes.sliced(lastLineEnd + 1).toByteArray();
