@@ -6,7 +6,6 @@
 namespace {
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
-constexpr qsizetype DayEntriesReserved = 8;
 
 // The LF at or after from, or null.
 const char *nextLineFeed(const char *from, const char *end)
@@ -155,8 +154,7 @@ void MealLogDiary::addRunToDay()
         }
         if (m_lastDay == m_days.size() || m_days.at(m_lastDay).date != m_runDate) {
             DiaryDay day{m_runDate, {}, 0, 0, 0};
-            // Room for a day's usual picks in one allocation.
-            day.entryIndexes.reserve(std::max<qsizetype>(count, DayEntriesReserved));
+            day.entryIndexes.reserve(count);
             m_days.insert(m_lastDay, std::move(day));
         }
     }

@@ -10,11 +10,14 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QVarLengthArray>
 
 // The entries of one date, in the order they were written, and their sums.
 struct DiaryDay {
     QDate date;
-    QList<int> entryIndexes;  // into MealLogDiary::entries()
+    // Into MealLogDiary::entries(); a day's usual picks fit in place, so
+    // that a log of decades does not ask for a block of memory per day.
+    QVarLengthArray<int, 8> entryIndexes;
     double sugar = 0;
     double salt = 0;
     double kcal = 0;
