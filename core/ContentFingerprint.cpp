@@ -1,20 +1,12 @@
 #include "core/ContentFingerprint.h"
 
+#include "core/WordMixing.h"
+
 #include <QtEndian>
 
 #include <cstring>
 
 namespace {
-
-constexpr quint64 Multiplier = 0x9E3779B97F4A7C15ULL;
-
-// One 8-byte word into the state: a multiply and a shift spread every bit
-// of the word over the state before the next one comes in.
-quint64 mixed(quint64 state, quint64 word)
-{
-    state = (state ^ word) * Multiplier;
-    return state ^ (state >> 29);
-}
 
 quint64 finished(quint64 state)
 {
@@ -38,7 +30,7 @@ void ContentFingerprint::add(QByteArrayView bytes)
         m_pending |= quint64(quint8(*at++)) << (8 * m_pendingCount);
         --left;
         if (++m_pendingCount == 8) {
-            m_state = mixed(m_state, m_pending);
+            m_state = mixWord(m_state, m_pending);
             m_pending = 0;
             m_pendingCount = 0;
         }
@@ -48,7 +40,7 @@ void ContentFingerprint::add(QByteArrayView bytes)
     for (; left >= 8; at += 8, left -= 8) {
         quint64 word;
         std::memcpy(&word, at, sizeof word);
-        m_state = mixed(m_state, qFromLittleEndian(word));
+        m_state = mixWord(m_state, qFromLittleEndian(word));
     }
     for (; left > 0; --left) {
         m_pending |= quint64(quint8(*at++)) << (8 * m_pendingCount);
@@ -60,6 +52,6 @@ quint64 ContentFingerprint::value() const
 {
     quint64 state = m_state;
     if (m_pendingCount != 0)
-        state = mixed(state, m_pending);
+        state = mixWord(state, m_pending);
     return finished(state ^ quint64(m_size));
 }

@@ -1,6 +1,7 @@
 #include "core/DiaryLineReader.h"
 
 #include "core/NumberSyntax.h"
+#include "core/WordMixing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,33 +30,28 @@ double valueOf(QStringView item)
 // reading one costs.
 size_t DiaryLineReader::hashOf(std::string_view bytes)
 {
-    constexpr quint64 Multiplier = 0x9E3779B97F4A7C15ULL;
-    const auto mixed = [](quint64 state, quint64 word) {
-        state = (state ^ word) * Multiplier;
-        return state ^ (state >> 29);
-    };
-    quint64 state = bytes.size() * Multiplier;
+    quint64 state = mixWord(0, bytes.size());
     const char *at = bytes.data();
     size_t left = bytes.size();
     for (; left >= 8; at += 8, left -= 8) {
         quint64 word;
         std::memcpy(&word, at, sizeof word);
-        state = mixed(state, word);
+        state = mixWord(state, word);
     }
     // The last bytes: a word that ends at the last byte (the length is in
     // the state already), or those few bytes one by one.
     if (left > 0 && bytes.size() >= 8) {
         quint64 word;
         std::memcpy(&word, bytes.data() + bytes.size() - 8, sizeof word);
-        state = mixed(state, word);
+        state = mixWord(state, word);
     } else if (left > 0) {
         quint64 word = 0;
         for (size_t i = 0; i < left; ++i)
             word = word << 8 | quint8(at[i]);
-        state = mixed(state, word);
+        state = mixWord(state, word);
     }
     // The table picks a slot by the low bits: the high ones are mixed in.
-    return size_t(mixed(state, state >> 32));
+    return size_t(mixWord(state, state >> 32));
 }
 
 DiaryLineReader::DiaryLineReader(QLocale locale)
