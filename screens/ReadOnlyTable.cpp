@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <algorithm>
+
 QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, QWidget *parent)
 {
     auto *view = new QTableView(parent);
@@ -22,13 +24,15 @@ QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, 
     return view;
 }
 
-void fitRowsToFirst(QTableView *view)
+void fitRowsToOneLine(QTableView *view, std::initializer_list<int> measuredRows)
 {
     QHeaderView *rows = view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    if (view->model()->rowCount() == 0)
-        return;
-    const int height = view->sizeHintForIndex(view->model()->index(0, 0)).height();
+    int height = 0;
+    for (const int row : measuredRows) {
+        if (row >= 0 && row < view->model()->rowCount())
+            height = std::max(height, view->sizeHintForIndex(view->model()->index(row, 0)).height());
+    }
     if (height > 0 && height != rows->defaultSectionSize())
         rows->setDefaultSectionSize(height);
 }

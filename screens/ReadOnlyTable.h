@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractItemModel;
 class QTableView;
 class QWidget;
@@ -13,6 +15,8 @@ class QWidget;
 // rows in these.
 QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, QWidget *parent);
 
-// Rows of one line each, all as high as the delegate makes the first:
-// measuring every row would cost as many text layouts as there are cells.
-void fitRowsToFirst(QTableView *view);
+// Rows of one line each, all as high as the delegate makes the tallest of
+// measuredRows (the first, and any drawn otherwise, in bold say), measured
+// in their first cell: measuring every row would cost as many text layouts
+// as there are cells. Rows the table does not hold are passed over.
+void fitRowsToOneLine(QTableView *view, std::initializer_list<int> measuredRows = {0});

@@ -1,6 +1,7 @@
 #include "screens/diary/DayTableFit.h"
 
 #include "core/MealLogDiary.h"
+#include "screens/ReadOnlyTable.h"
 #include "screens/diary/DayTableModel.h"
 
 #include <QHeaderView>
@@ -22,28 +23,13 @@ int cellWidth(const QTableView *view, const QFontMetricsF &metrics, const QStrin
     return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin + (view->showGrid() ? 1 : 0);
 }
 
-// The height of one line, as the delegate gives it to the rows most
-// likely to differ: the first, and today's in bold. Every cell of a row has
-// its font and one line, so one cell of each tells.
-int rowHeight(const QAbstractItemView *view, const DayTableModel &model)
-{
-    int height = 0;
-    const int today = model.rowOf(model.today());
-    for (int row : {0, today > 0 ? today : -1}) {
-        if (row >= 0 && row < model.rowCount())
-            height = std::max(height, view->sizeHintForIndex(model.index(row, DayTableModel::DateColumn)).height());
-    }
-    return height;
-}
-
 }  // namespace
 
 void fit(QTableView *view, const DayTableModel &model)
 {
-    QHeaderView *rows = view->verticalHeader();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    if (const int height = rowHeight(view, model); height > 0 && height != rows->defaultSectionSize())
-        rows->setDefaultSectionSize(height);
+    // Today's row is bold, so it is measured too.
+    static_assert(DayTableModel::DateColumn == 0);
+    fitRowsToOneLine(view, {0, model.rowOf(model.today())});
 
     QFont bold = view->font();
     bold.setBold(true);

@@ -32,7 +32,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-
 namespace {
 
 // The first size, before the user chooses one: room for the tables beside
@@ -42,7 +41,6 @@ constexpr QSize ClientTwips{18000, 10800};
 QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *parent)
 {
     QTableView *view = readOnlyTable(name, model, parent);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return view;
 }
@@ -232,7 +230,7 @@ void MealDiaryWindow::showEntriesOfSelectedDay()
     const std::optional<EntryRow> kept = date == m_entriesDate ? selectedEntryRow() : std::nullopt;
     m_entriesDate = date;
     m_entryModel->setEntries(rows);
-    fitRowsToFirst(m_entriesView);
+    fitRowsToOneLine(m_entriesView);
     if (const int row = kept ? m_entryModel->rowOf(*kept) : -1; row >= 0)
         m_entriesView->selectRow(row);
     else
