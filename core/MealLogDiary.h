@@ -23,6 +23,7 @@ struct DiaryDay {
     double kcal = 0;
 
     int entryCount() const { return int(entryIndexes.size()); }
+    friend bool operator==(const DiaryDay &, const DiaryDay &) = default;
 };
 
 // The meal log read back: entries, days and the lines it could not read.

@@ -34,13 +34,9 @@ DayTableModel::DayTableModel(QObject *parent)
 
 void DayTableModel::setDays(const QList<DiaryDay> &days, QDate today)
 {
-    const auto sameDay = [](const DiaryDay &a, const DiaryDay &b) {
-        return a.date == b.date && a.entryIndexes == b.entryIndexes && a.sugar == b.sugar && a.salt == b.salt &&
-            a.kcal == b.kcal;
-    };
-    const bool same = days.isSharedWith(m_days) ||
-        std::equal(days.cbegin(), days.cend(), m_days.cbegin(), m_days.cend(), sameDay);
-    if (same && today == m_today)
+    // The same list, as the diary hands it while nothing changed, compares
+    // at once.
+    if (days == m_days && today == m_today)
         return;
     beginResetModel();
     m_days = days;
