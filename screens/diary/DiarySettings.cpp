@@ -22,6 +22,23 @@ bool written(QSettings &settings)
     return settings.status() == QSettings::NoError;
 }
 
+// Writes one value, or leaves the file and what QSettings holds of it as
+// they were: QSettings keeps an unwritten change in memory for every later
+// reader of the file and would write it at the next chance.
+bool writeOrTakeBack(const QString &path, const QString &key, const QVariant &value)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    const QVariant before = settings.value(key);
+    settings.setValue(key, value);
+    if (written(settings))
+        return true;
+    if (before.isValid())
+        settings.setValue(key, before);
+    else
+        settings.remove(key);
+    return false;
+}
+
 }  // namespace
 
 DiarySettings::DiarySettings(const QString &programFolder)
@@ -54,19 +71,7 @@ DailyLimits DiarySettings::limits() const
 
 bool DiarySettings::saveLimit(Nutrient nutrient, std::optional<double> value)
 {
-    QSettings settings(m_path, QSettings::IniFormat);
-    const QString key = limitKey(nutrient);
-    const QVariant before = settings.value(key);
-    settings.setValue(key, value ? QString::number(*value, 'g', 10) : QString());
-    if (written(settings))
-        return true;
-    // QSettings keeps an unwritten change in memory for every later reader
-    // of the file and would write it at the next chance: take it back.
-    if (before.isValid())
-        settings.setValue(key, before);
-    else
-        settings.remove(key);
-    return false;
+    return writeOrTakeBack(m_path, limitKey(nutrient), value ? QString::number(*value, 'g', 10) : QString());
 }
 
 QString DiarySettings::preset() const
@@ -76,17 +81,7 @@ QString DiarySettings::preset() const
 
 bool DiarySettings::savePreset(const QString &key)
 {
-    QSettings settings(m_path, QSettings::IniFormat);
-    const QVariant before = settings.value(PresetKey);
-    settings.setValue(PresetKey, key);
-    if (written(settings))
-        return true;
-    // As saveLimit: an unwritten change is not left for the next writer.
-    if (before.isValid())
-        settings.setValue(PresetKey, before);
-    else
-        settings.remove(PresetKey);
-    return false;
+    return writeOrTakeBack(m_path, PresetKey, key);
 }
 
 std::optional<DiarySettings::WindowShape> DiarySettings::windowShape() const
