@@ -1,6 +1,26 @@
 #include "core/MealLogKeeper.h"
 
-std::future<std::unique_ptr<MealLogFollower>> MealLogKeeper::take(const QString &path)
+void MealLogKeeper::prepare(const QString &path)
+{
+    if (m_prepared.valid())
+        return;
+    m_prepared = start(path);
+    m_preparedPath = path;
+    m_preparedAt = std::chrono::steady_clock::now();
+}
+
+MealLogKeeper::Reading MealLogKeeper::take(const QString &path)
+{
+    if (m_prepared.valid()) {
+        if (m_preparedPath == path && std::chrono::steady_clock::now() - m_preparedAt < m_preparedFreshFor)
+            return std::move(m_prepared);
+        // The file may have changed since: checked below like a kept reading.
+        keep(m_prepared.get());
+    }
+    return start(path);
+}
+
+MealLogKeeper::Reading MealLogKeeper::start(const QString &path)
 {
     std::unique_ptr<MealLogFollower> follower = std::move(m_kept);
     const bool kept = follower && follower->path() == path;

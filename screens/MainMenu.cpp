@@ -86,6 +86,10 @@ MainMenu::MainMenu(WindowRegistry &windows)
         QPushButton *button = Controls::button(this, QString::fromUtf8(entry.control), caption, entry.twips, font);
         tabOrder << button;
         Handler::bind(button, &QPushButton::clicked, windows, clickHandler(entry, windows));
+        if (entry.shows) {
+            const QString window = QString::fromUtf8(entry.shows);
+            Handler::bind(button, &QPushButton::pressed, windows, [&windows, window] { windows.prepare(window); });
+        }
     }
     setTabOrder(tabOrder);
 }

@@ -15,9 +15,11 @@ WindowRegistry::~WindowRegistry()
         delete window.data();
 }
 
-void WindowRegistry::define(const QString &name, Factory factory)
+void WindowRegistry::define(const QString &name, Factory factory, Preparation preparation)
 {
     m_factories.insert(name, std::move(factory));
+    if (preparation)
+        m_preparations.insert(name, std::move(preparation));
 }
 
 Window *WindowRegistry::find(const QString &name) const
@@ -49,6 +51,14 @@ void WindowRegistry::show(const QString &name)
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void WindowRegistry::prepare(const QString &name)
+{
+    if (m_ended || find(name))
+        return;
+    if (const auto preparation = m_preparations.constFind(name); preparation != m_preparations.cend())
+        (*preparation)();
 }
 
 void WindowRegistry::hide(const QString &name)

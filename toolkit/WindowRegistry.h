@@ -17,12 +17,15 @@ class WindowRegistry final : public QObject
     Q_OBJECT
 public:
     using Factory = std::function<Window *()>;
+    using Preparation = std::function<void()>;
     using ExitFunction = std::function<void(int status)>;
 
     WindowRegistry();
     ~WindowRegistry() override;
 
-    void define(const QString &name, Factory factory);
+    // A window slow to build may name a preparation: the part of its work
+    // that can start before it is asked for (a long file read on a thread).
+    void define(const QString &name, Factory factory, Preparation preparation = {});
 
     Window &ref(const QString &name);
     template<typename T>
@@ -38,6 +41,9 @@ public:
     // Not modal, no owner: visible, in front and active.
     void show(const QString &name);
     void hide(const QString &name);
+    // The button that shows the window went down, and its click is likely
+    // to follow: runs the window's preparation unless the window exists.
+    void prepare(const QString &name);
 
     // A button's way to another window: the window that holds the button
     // hides first if hideFrom, so that a Load run by the show already finds
@@ -61,6 +67,7 @@ private:
     void forget(const QString &name);
 
     QHash<QString, Factory> m_factories;
+    QHash<QString, Preparation> m_preparations;
     QHash<QString, QPointer<Window>> m_windows;
     ExitFunction m_exit;
     bool m_ended = false;

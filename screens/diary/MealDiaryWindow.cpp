@@ -45,7 +45,17 @@ QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *p
     return view;
 }
 
+QString mealLogPath(const ProgramEnvironment &environment)
+{
+    return ProgramFiles(environment.programFolder()).mealLog();
+}
+
 }  // namespace
+
+void MealDiaryWindow::prepare(const ProgramEnvironment &environment, MealLogKeeper &mealLog)
+{
+    mealLog.prepare(mealLogPath(environment));
+}
 
 MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment,
                                  MealLogKeeper &mealLog)
@@ -57,7 +67,7 @@ MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironme
     // while the window is built: a long log keeps the user waiting for the
     // slower of the two, not for both. It starts before the settings are
     // read.
-    , m_reading(mealLog.take(ProgramFiles(environment.programFolder()).mealLog()))
+    , m_reading(mealLog.take(mealLogPath(environment)))
     , m_settings(environment.programFolder())
     , m_limits(m_settings.limits())
     , m_today(environment.currentDate())

@@ -36,6 +36,8 @@ class MealDiaryWindow final : public Window
     Q_OBJECT
 public:
     MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironment &environment, MealLogKeeper &mealLog);
+    // Starts reading the log for a window about to open.
+    static void prepare(const ProgramEnvironment &environment, MealLogKeeper &mealLog);
     ~MealDiaryWindow() override;
 
     // How often the log is looked at for new lines.

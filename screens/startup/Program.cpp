@@ -21,7 +21,9 @@ void Program::defineWindows()
     m_windows.define(WindowNames::MainMenu, [this] { return new MainMenu(m_windows); });
     m_windows.define(WindowNames::Totals, [this] { return new TotalsWindow(m_windows, m_tally); });
     m_windows.define(WindowNames::FoodSearch, [this] { return new FoodSearchWindow(m_windows, m_tally); });
-    m_windows.define(WindowNames::Diary, [this] { return new MealDiaryWindow(m_windows, m_environment, m_mealLog); });
+    m_windows.define(
+        WindowNames::Diary, [this] { return new MealDiaryWindow(m_windows, m_environment, m_mealLog); },
+        [this] { MealDiaryWindow::prepare(m_environment, m_mealLog); });
     m_windows.define(WindowNames::Breakdown, [this] { return new BreakdownWindow(m_tally); });
     for (const PageEntry &page : pageCatalogue()) {
         m_windows.define(QString::fromUtf8(page.window),

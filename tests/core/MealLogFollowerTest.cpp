@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <thread>
 
 namespace {
 
@@ -249,6 +252,42 @@ TEST_F(Following, KeeperHandsBackTheSameReadingWhileTheLogOnlyGrew)
     std::unique_ptr<MealLogFollower> other = keeper.take(otherPath).get();
     EXPECT_EQ(other->path(), otherPath);
     EXPECT_TRUE(other->diary().entries().isEmpty());
+}
+
+// A reading begun as the diary's button goes down is the one the click
+// takes; once it is old, it is checked against the file like a kept one.
+TEST_F(Following, KeeperHandsOverAReadingPreparedMomentsAgo)
+{
+    write(manyLines());
+    MealLogKeeper keeper;
+    keeper.prepare(path());
+    keeper.prepare(path());  // a second press while the first reads
+    std::unique_ptr<MealLogFollower> taken = keeper.take(path()).get();
+    EXPECT_EQ(taken->diary().entries().size(), 40);
+    keeper.keep(std::move(taken));
+
+    // Prepared for one path, taken for another: the other is read.
+    const QString otherPath = folder.filePath(QStringLiteral("other.csv"));
+    keeper.prepare(path());
+    std::unique_ptr<MealLogFollower> other = keeper.take(otherPath).get();
+    EXPECT_EQ(other->path(), otherPath);
+    EXPECT_TRUE(other->diary().entries().isEmpty());
+    std::unique_ptr<MealLogFollower> back = keeper.take(path()).get();
+    EXPECT_EQ(back->path(), path()) << "the prepared reading was kept, not lost";
+    EXPECT_EQ(back->diary().entries().size(), 40);
+}
+
+TEST_F(Following, KeeperChecksAPreparedReadingThatWaitedTooLong)
+{
+    write(manyLines());
+    MealLogKeeper keeper(std::chrono::milliseconds(0));
+    keeper.prepare(path());
+    // Time for the prepared reading of 40 lines to end; then the log changes
+    // in place, keeping its length, where a poll would not look.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    overwrite(0, "2026/12/04");
+    std::unique_ptr<MealLogFollower> taken = keeper.take(path()).get();
+    EXPECT_EQ(taken->diary().days().size(), 2) << "read again from the start";
 }
 
 // A long log is read in pieces; what comes of it is what the whole file

@@ -1,10 +1,12 @@
 #include "tests/screens/ScreenFixture.h"
 
 #include "toolkit/Twips.h"
+#include "toolkit/Window.h"
 #include "screens/WindowNames.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -89,4 +91,37 @@ TEST_F(ScreenFixture, ClosingTheDiaryDestroysItAndTheButtonMakesANewOne)
     EXPECT_TRUE(isVisible(Menu));
     click(Menu, QStringLiteral("Command9"));
     EXPECT_TRUE(isVisible(WindowNames::Diary));
+}
+
+// The diary's slow part, reading the log, starts as its button goes down,
+// by mouse or by key; not while the diary is open.
+TEST_F(ScreenFixture, DiaryButtonGoingDownPreparesTheDiaryOnce)
+{
+    int preparations = 0;
+    windows().define(
+        WindowNames::Diary, [] { return new Window(WindowNames::Diary, QSize(3000, 2000), Qt::white); },
+        [&preparations] { ++preparations; });
+    program().start();
+    auto *button = window(Menu)->findChild<QPushButton *>(QStringLiteral("Command9"));
+    ASSERT_NE(button, nullptr);
+
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_EQ(preparations, 1);
+    EXPECT_FALSE(windows().exists(WindowNames::Diary)) << "only the click shows it";
+    QTest::mouseRelease(button, Qt::LeftButton);
+    ASSERT_TRUE(isVisible(WindowNames::Diary));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(preparations, 1) << "prepared again while open";
+    closeWithCloseBox(WindowNames::Diary);
+
+    button->setFocus();
+    QTest::keyPress(button, Qt::Key_Space);
+    EXPECT_EQ(preparations, 2);
+    QTest::keyRelease(button, Qt::Key_Space);
+    EXPECT_TRUE(isVisible(WindowNames::Diary));
+
+    // The search's button has nothing to prepare.
+    QTest::mouseClick(window(Menu)->findChild<QPushButton *>(QStringLiteral("Command10")), Qt::LeftButton);
+    EXPECT_EQ(preparations, 2);
 }
