@@ -27,12 +27,16 @@ struct DiaryFood {
 // One readable line of the meal log. A log repeats the same few hundred
 // foods over and over: the entries of lines with the same items share one
 // DiaryFood rather than each holding copies of its texts.
+//
+// A long log holds one of these per line, so it is kept to 40 bytes: the
+// fields are ordered so that none needs padding, and a line's length fits
+// an int (a longer line is never an entry: the diary lists it unreadable).
 struct DiaryEntry {
     std::shared_ptr<const DiaryFood> food;  // never null in an entry the diary gives
-    int lineNumber = 0;                     // from 1
     qint64 offset = 0;                      // of the line's first byte in the file
-    qint64 length = 0;                      // of the line, its line end included
-    QDate date;  // the line's own text is at offset, up to the first comma
+    QDate date;         // the line's own text is at offset, up to the first comma
+    int lineNumber = 0;  // from 1
+    int length = 0;      // of the line, its line end included
 };
 
 // A line that the diary cannot show; it stays in the file as it is.

@@ -8,6 +8,42 @@
 
 namespace {
 
+quint64 wordAt(const char *at)
+{
+    quint64 word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+quint32 halfWordAt(const char *at)
+{
+    quint32 word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether n bytes at a and b are the same. The date and the rest of a
+// line are a few dozen bytes, compared a word at a time in place rather
+// than by a call into the C library.
+bool sameBytes(const char *a, const char *b, size_t n)
+{
+    if (n >= 8) {
+        // Whole words, then one that ends at the last byte.
+        for (size_t at = 0; at + 8 < n; at += 8) {
+            if (wordAt(a + at) != wordAt(b + at))
+                return false;
+        }
+        return wordAt(a + n - 8) == wordAt(b + n - 8);
+    }
+    if (n >= 4)
+        return halfWordAt(a) == halfWordAt(b) && halfWordAt(a + n - 4) == halfWordAt(b + n - 4);
+    for (size_t at = 0; at < n; ++at) {
+        if (a[at] != b[at])
+            return false;
+    }
+    return true;
+}
+
 bool isAscii(QByteArrayView bytes)
 {
     for (const char c : bytes) {
@@ -26,27 +62,26 @@ double valueOf(QStringView item)
 
 }  // namespace
 
-// Eight bytes at a time: every line is hashed, so this is much of what
-// reading one costs.
+// Every line is hashed, so only some of its bytes are: the length, the
+// first word (the class, mostly), one from the middle and the last two (the
+// numbers, which set most dishes apart). Rests that differ only elsewhere
+// share a slot's probe sequence and are told apart by their bytes.
 size_t DiaryLineReader::hashOf(std::string_view bytes)
 {
-    quint64 state = mixWord(0, bytes.size());
-    const char *at = bytes.data();
-    size_t left = bytes.size();
-    for (; left >= 8; at += 8, left -= 8) {
-        quint64 word;
-        std::memcpy(&word, at, sizeof word);
-        state = mixWord(state, word);
-    }
-    // The last bytes: a word that ends at the last byte (the length is in
-    // the state already), or those few bytes one by one.
-    if (left > 0 && bytes.size() >= 8) {
-        quint64 word;
-        std::memcpy(&word, bytes.data() + bytes.size() - 8, sizeof word);
-        state = mixWord(state, word);
-    } else if (left > 0) {
+    const char *const at = bytes.data();
+    const size_t size = bytes.size();
+    quint64 state = mixWord(0, size);
+    if (size >= 16) {
+        state = mixWord(state, wordAt(at));
+        state = mixWord(state, wordAt(at + size / 2 - 4));
+        state = mixWord(state, wordAt(at + size - 16));
+        state = mixWord(state, wordAt(at + size - 8));
+    } else if (size >= 8) {
+        state = mixWord(state, wordAt(at));
+        state = mixWord(state, wordAt(at + size - 8));
+    } else if (size > 0) {
         quint64 word = 0;
-        for (size_t i = 0; i < left; ++i)
+        for (size_t i = 0; i < size; ++i)
             word = word << 8 | quint8(at[i]);
         state = mixWord(state, word);
     }
@@ -113,7 +148,8 @@ const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
         const size_t mask = m_slots.size() - 1;
         for (slot = hash & mask; m_slots[slot] != nullptr; slot = (slot + 1) & mask) {
             const KeptItems &kept = *m_slots[slot];
-            if (kept.hash == hash && kept.bytes == bytes)
+            if (kept.hash == hash && kept.bytes.size() == bytes.size() &&
+                sameBytes(kept.bytes.data(), bytes.data(), bytes.size()))
                 return kept.items;
         }
     }
@@ -174,7 +210,7 @@ std::variant<UnreadableLine::Reason, DiaryLineReader::Parsed> DiaryLineReader::r
     // Most lines start with the previous line's date, which holds no comma.
     const size_t lastDateSize = m_lastDateBytes.size();
     const bool lastDate = m_hasLastDate && bytes.size() > lastDateSize && bytes[lastDateSize] == ',' &&
-        bytes.starts_with(m_lastDateBytes);
+        sameBytes(bytes.data(), m_lastDateBytes.data(), lastDateSize);
     const size_t comma = lastDate ? lastDateSize : bytes.find(',');
     const DateItem &date = lastDate ? m_lastDate : dateItem(bytes.substr(0, comma));
     if (comma == std::string_view::npos)

@@ -1,16 +1,76 @@
 #include "core/MealLogDiary.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
-// The LF at or after from, or null.
-const char *nextLineFeed(const char *from, const char *end)
+// The line feeds of a span, first to last. Lines of a meal log are short,
+// so a search per line would cost more in its start than in its scan:
+// sixteen bytes are compared at once and the line feeds among them taken
+// from a bit mask, one after the other.
+class LineFeeds final
 {
-    return static_cast<const char *>(std::memchr(from, '\n', size_t(end - from)));
+public:
+    LineFeeds(const char *begin, const char *end)
+        : m_next(begin)
+        , m_end(end)
+    {
+    }
+
+    // The next line feed, or null.
+    const char *next()
+    {
+#if defined(__SSE2__)
+        while (m_mask == 0) {
+            if (m_next == m_end)
+                return nullptr;
+            m_block = m_next;
+            if (m_end - m_next >= 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_next));
+                m_mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+                m_next += 16;
+            } else {
+                // The last few bytes, not read beyond.
+                for (int at = 0; m_next != m_end; ++at, ++m_next) {
+                    if (*m_next == '\n')
+                        m_mask |= 1u << at;
+                }
+            }
+        }
+        const char *const found = m_block + std::countr_zero(m_mask);
+        m_mask &= m_mask - 1;
+        return found;
+#else
+        if (m_next == m_end)
+            return nullptr;
+        const char *const found = static_cast<const char *>(std::memchr(m_next, '\n', size_t(m_end - m_next)));
+        m_next = found != nullptr ? found + 1 : m_end;
+        return found;
+#endif
+    }
+
+private:
+    const char *m_next;  // the first byte not yet looked at
+    const char *m_end;
+    const char *m_block = nullptr;  // where the bits of m_mask start
+    unsigned m_mask = 0;            // the line feeds found and not yet given
+};
+
+qsizetype lineFeedCount(QByteArrayView bytes)
+{
+    qsizetype count = 0;
+    for (LineFeeds feeds(bytes.begin(), bytes.end()); feeds.next() != nullptr;)
+        ++count;
+    return count;
 }
 
 bool hasNonAscii(QByteArrayView bytes)
@@ -68,22 +128,30 @@ bool MealLogDiary::append(QByteArrayView bytes)
     }
 
     m_content.add(bytes);
-    // The lines are counted first, for room for every line at once when a
-    // whole file comes (an append of a line or two grows the lists as
-    // usual): a list that grows by steps touches twice its memory, and in
-    // a fresh process every page touched for the first time costs a fault.
-    qsizetype lineCount = joinedLine.isEmpty() ? 0 : 1;
-    if (!lines.isEmpty()) {
-        const char *const end = lines.data() + lines.size();
-        for (const char *from = lines.data(); (from = nextLineFeed(from, end)) != nullptr; ++from)
-            ++lineCount;
-    }
-    if (const qsizetype needed = m_entries.size() + lineCount; needed > m_entries.capacity())
-        m_entries.reserve(std::max(needed, m_entries.capacity() * 2));
-    // At most a day a line; room never written is never touched.
-    if (startOfFile)
+    // At the start of a file, room for every line at once: a list that
+    // grows by steps touches twice its memory, and in a fresh process every
+    // page touched for the first time costs a fault. The lines of a first
+    // piece are counted (of a long one, its first 64 KiB, and the rest
+    // taken to go on alike). Later appends find the room made, by this or
+    // by reserveLike(), or are a line or two that grow the lists as usual.
+    if (startOfFile) {
+        constexpr qsizetype CountedBytes = 64 * 1024;
+        const QByteArrayView counted = lines.first(std::min(lines.size(), CountedBytes));
+        qsizetype lineCount = (joinedLine.isEmpty() ? 0 : 1) + lineFeedCount(counted);
+        if (counted.size() < lines.size())
+            lineCount = qsizetype(double(lineCount) * double(lines.size()) / double(counted.size()) * 1.1) + 64;
+        m_entries.reserve(lineCount);
+        // At most a day a line; room never written is never touched.
         m_days.reserve(lineCount);
+    }
 
+    // Entries are written into room made ahead of them a stretch at a
+    // time, rather than each added to the list; what is left over goes at
+    // the end.
+    m_filled = m_entries.size();
+    // A stretch of about a line per 32 bytes, so that an append of a line
+    // or two makes room for about as many.
+    m_stretch = std::clamp<qsizetype>(bytes.size() / 32, 1, 256);
     qint64 offset = m_pendingOffset;
     bool skipMark = startOfFile && m_encoding == Encoding::Utf8ByMark && first.startsWith(ByteOrderMark);
     for (const QByteArrayView span : {QByteArrayView(joinedLine), lines}) {
@@ -96,7 +164,8 @@ bool MealLogDiary::append(QByteArrayView bytes)
             offset += ByteOrderMark.size();
             skipMark = false;
         }
-        for (const char *lineEnd; (lineEnd = nextLineFeed(at, end)) != nullptr; at = lineEnd + 1) {
+        LineFeeds feeds(at, end);
+        for (const char *lineEnd; (lineEnd = feeds.next()) != nullptr; at = lineEnd + 1) {
             const char *contentEnd = lineEnd;
             if (contentEnd > at && contentEnd[-1] == '\r')
                 --contentEnd;
@@ -105,6 +174,7 @@ bool MealLogDiary::append(QByteArrayView bytes)
         }
     }
     addRunToDay();
+    m_entries.resize(m_filled);
     m_pending = bytes.sliced(lastLineEnd + 1).toByteArray();
     m_pendingOffset = offset;
     return true;
@@ -113,6 +183,11 @@ bool MealLogDiary::append(QByteArrayView bytes)
 void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
 {
     const int lineNumber = m_nextLineNumber++;
+    if (length > INT_MAX) {
+        // An entry's length is an int; no meal log line comes near.
+        m_unreadable.append({lineNumber, offset, length, UnreadableLine::Reason::UndecodableBytes});
+        return;
+    }
     const auto read = m_reader.read(line);
     if (const auto *reason = std::get_if<UnreadableLine::Reason>(&read)) {
         m_unreadable.append({lineNumber, offset, length, *reason});
@@ -123,17 +198,48 @@ void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
     // at a time.
     if (m_runStart >= 0 && date->date != m_runDate)
         addRunToDay();
-    if (m_runStart < 0) {
-        m_runStart = int(m_entries.size());
-        m_runDate = date->date;
+    if (m_runStart < 0)
+        startRun(date->date);
+    const DiaryFood &food = *items->food;
+    // Added in line order, as the day's sums always are.
+    m_runSugar += food.sugar;
+    m_runSalt += food.salt;
+    m_runKcal += food.kcal;
+    if (m_filled == m_entries.size()) {
+        m_entries.resize(m_filled + m_stretch);
+        m_fill = m_entries.data();
     }
-    // Built in place, sharing the reader's food.
-    DiaryEntry &entry = m_entries.emplaceBack();
+    // Shares the reader's food.
+    DiaryEntry &entry = m_fill[m_filled++];
     entry.food = items->food;
-    entry.lineNumber = lineNumber;
     entry.offset = offset;
-    entry.length = length;
     entry.date = date->date;
+    entry.lineNumber = lineNumber;
+    entry.length = int(length);
+}
+
+void MealLogDiary::startRun(QDate date)
+{
+    m_runStart = int(m_filled);
+    m_runDate = date;
+    // Lines come mostly in date order, so the day of the previous run is
+    // usually the one, and a new day usually the newest.
+    if (m_lastDay < 0 || m_days.at(m_lastDay).date != date) {
+        if (m_days.isEmpty() || m_days.constFirst().date < date) {
+            m_lastDay = 0;
+        } else {
+            const auto newerFirst = [](const DiaryDay &day, QDate wanted) { return day.date > wanted; };
+            m_lastDay = std::lower_bound(m_days.cbegin(), m_days.cend(), date, newerFirst) - m_days.cbegin();
+        }
+        if (m_lastDay == m_days.size() || m_days.at(m_lastDay).date != date)
+            m_days.insert(m_lastDay, DiaryDay{date, {}, 0, 0, 0});
+    }
+    // The run's values are added to the day's sums as they stand, so the
+    // sums come out as if each entry were added to the day on its own.
+    const DiaryDay &day = m_days.at(m_lastDay);
+    m_runSugar = day.sugar;
+    m_runSalt = day.salt;
+    m_runKcal = day.kcal;
 }
 
 void MealLogDiary::addRunToDay()
@@ -141,35 +247,17 @@ void MealLogDiary::addRunToDay()
     if (m_runStart < 0)
         return;
     const int first = m_runStart;
-    const int count = int(m_entries.size()) - first;
+    const int count = int(m_filled) - first;
     m_runStart = -1;
-    // Lines come mostly in date order, so the day of the previous run is
-    // usually the one, and a new day usually the newest.
-    if (m_lastDay < 0 || m_days.at(m_lastDay).date != m_runDate) {
-        if (m_days.isEmpty() || m_days.constFirst().date < m_runDate) {
-            m_lastDay = 0;
-        } else {
-            const auto newerFirst = [](const DiaryDay &day, QDate date) { return day.date > date; };
-            m_lastDay = std::lower_bound(m_days.cbegin(), m_days.cend(), m_runDate, newerFirst) - m_days.cbegin();
-        }
-        if (m_lastDay == m_days.size() || m_days.at(m_lastDay).date != m_runDate) {
-            DiaryDay day{m_runDate, {}, 0, 0, 0};
-            day.entryIndexes.reserve(count);
-            m_days.insert(m_lastDay, std::move(day));
-        }
-    }
     DiaryDay &day = m_days[m_lastDay];
     const qsizetype had = day.entryIndexes.size();
     day.entryIndexes.resize(had + count);
     int *index = day.entryIndexes.data() + had;
-    // Summed in line order, whatever pieces the lines came in.
-    for (int entry = first; entry < first + count; ++entry) {
+    for (int entry = first; entry < first + count; ++entry)
         *index++ = entry;
-        const DiaryFood &food = *m_entries.at(entry).food;
-        day.sugar += food.sugar;
-        day.salt += food.salt;
-        day.kcal += food.kcal;
-    }
+    day.sugar = m_runSugar;
+    day.salt = m_runSalt;
+    day.kcal = m_runKcal;
 }
 
 void MealLogDiary::reserveLike(qint64 pieceBytes, qint64 totalBytes)
@@ -191,6 +279,7 @@ void MealLogDiary::clear()
     // mostly the same lines.
     m_encoding = Encoding::Undecided;
     m_entries.clear();
+    m_filled = 0;
     m_days.clear();
     m_lastDay = -1;
     m_runStart = -1;

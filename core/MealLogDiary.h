@@ -85,16 +85,28 @@ private:
     enum class Encoding { Undecided, Utf8ByMark, Utf8, ShiftJis };
 
     void readLine(QByteArrayView line, qint64 offset, qint64 length);
-    // Puts the entries from m_runStart on, all of m_runDate, into their day.
+    // Finds or makes the day of a run of lines of that date.
+    void startRun(QDate date);
+    // Puts the entries from m_runStart on, all of m_runDate, into their
+    // day, with the run's sums.
     void addRunToDay();
 
     DiaryLineReader m_reader;
     Encoding m_encoding = Encoding::Undecided;
     QList<DiaryEntry> m_entries;
+    // While lines are read: the entries written, the rest of m_entries
+    // being room made for those to come, at m_fill.
+    qsizetype m_filled = 0;
+    qsizetype m_stretch = 1;
+    DiaryEntry *m_fill = nullptr;
     QList<DiaryDay> m_days;    // newest first
     qsizetype m_lastDay = -1;  // where the latest entry went
     int m_runStart = -1;       // the first entry not yet in its day
     QDate m_runDate;
+    // The day's sums with the run's entries added so far.
+    double m_runSugar = 0;
+    double m_runSalt = 0;
+    double m_runKcal = 0;
     QList<UnreadableLine> m_unreadable;  // complete lines only
     QByteArray m_pending;                // the partial last line
     qint64 m_pendingOffset = 0;
