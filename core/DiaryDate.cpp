@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <optional>
+
 namespace DiaryDate {
 
 namespace {
@@ -100,6 +103,25 @@ const QList<QString> &fallbackFormats()
     return formats;
 }
 
+// yyyy/MM/dd in ASCII digits, or null for anything else (an impossible
+// day is an invalid date).
+template<typename Char>
+std::optional<QDate> slashedDate(const Char *c, qsizetype size)
+{
+    if (size != 10 || c[4] != '/' || c[7] != '/')
+        return std::nullopt;
+    // Not a digit: the difference wraps round to a large number.
+    const auto digit = [c](int at) { return unsigned(c[at]) - unsigned('0'); };
+    const unsigned digits[8] = {digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)};
+    bool allDigits = true;
+    for (const unsigned value : digits)
+        allDigits = allDigits && value <= 9;
+    if (!allDigits)
+        return std::nullopt;
+    return QDate(int(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]), int(digits[4] * 10 + digits[5]),
+                 int(digits[6] * 10 + digits[7]));
+}
+
 }  // namespace
 
 QDate read(QStringView text, const QLocale &locale)
@@ -123,19 +145,10 @@ QDate Reader::read(QStringView text) const
         return {};
     // The form nearly every line has, read straight from its ASCII digits;
     // when it is the first form tried, no other form reads these ten
-    // characters otherwise (an impossible day stays no date).
-    if (m_slashedFirst && text.size() == 10 && text[4] == u'/' && text[7] == u'/') {
-        const char16_t *const c = text.utf16();
-        // Not a digit: the difference wraps round to a large number.
-        const auto digit = [c](int at) { return unsigned(c[at]) - unsigned(u'0'); };
-        const unsigned digits[8] = {digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)};
-        bool allDigits = true;
-        for (const unsigned value : digits)
-            allDigits = allDigits && value <= 9;
-        if (allDigits) {
-            return QDate(int(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]),
-                         int(digits[4] * 10 + digits[5]), int(digits[6] * 10 + digits[7]));
-        }
+    // characters otherwise.
+    if (m_slashedFirst) {
+        if (const std::optional<QDate> date = slashedDate(text.utf16(), text.size()))
+            return *date;
     }
     if (!m_shortFormat.isEmpty()) {
         const QDate date = readWithFormat(text, m_shortFormat, m_locale, m_zero);
@@ -148,6 +161,20 @@ QDate Reader::read(QStringView text) const
             return date;
     }
     return {};
+}
+
+QDate Reader::readAscii(QByteArrayView text) const
+{
+    if (m_slashedFirst) {
+        if (const std::optional<QDate> date = slashedDate(text.data(), text.size()))
+            return *date;
+    }
+    constexpr qsizetype LongestPlainDate = 32;
+    if (text.size() > LongestPlainDate)
+        return read(QString::fromLatin1(text));
+    char16_t wide[LongestPlainDate];
+    std::copy(text.begin(), text.end(), wide);
+    return read(QStringView(wide, text.size()));
 }
 
 }  // namespace DiaryDate

@@ -21,6 +21,8 @@ public:
     explicit Reader(const QLocale &locale = QLocale());
 
     QDate read(QStringView text) const;
+    // The same for a text of ASCII characters only, as its bytes.
+    QDate readAscii(QByteArrayView text) const;
 
 private:
     QLocale m_locale;

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 quint64 wordAt(const char *at)
@@ -25,8 +29,22 @@ quint32 halfWordAt(const char *at)
 // Whether n bytes at a and b are the same. The date and the rest of a
 // line are a few dozen bytes, compared a word at a time in place rather
 // than by a call into the C library.
-bool sameBytes(const char *a, const char *b, size_t n)
+Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, size_t n)
 {
+#if defined(__SSE2__)
+    if (n >= 16) {
+        const auto differ = [a, b](size_t at) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + at));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + at));
+            return _mm_movemask_epi8(_mm_cmpeq_epi8(x, y)) != 0xFFFF;
+        };
+        for (size_t at = 0; at + 16 < n; at += 16) {
+            if (differ(at))
+                return false;
+        }
+        return !differ(n - 16);
+    }
+#endif
     if (n >= 8) {
         // Whole words, then one that ends at the last byte.
         for (size_t at = 0; at + 8 < n; at += 8) {
@@ -46,7 +64,15 @@ bool sameBytes(const char *a, const char *b, size_t n)
 
 bool isAscii(QByteArrayView bytes)
 {
-    for (const char c : bytes) {
+    // A word at a time: the date of every new day is looked at.
+    constexpr quint64 HighBits = 0x8080808080808080ULL;
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    for (; end - at >= 8; at += 8) {
+        if ((wordAt(at) & HighBits) != 0)
+            return false;
+    }
+    for (const char c : QByteArrayView(at, end)) {
         if (quint8(c) >= 0x80)
             return false;
     }
@@ -66,7 +92,7 @@ double valueOf(QStringView item)
 // first word (the class, mostly), one from the middle and the last two (the
 // numbers, which set most dishes apart). Rests that differ only elsewhere
 // share a slot's probe sequence and are told apart by their bytes.
-size_t DiaryLineReader::hashOf(std::string_view bytes)
+Q_ALWAYS_INLINE size_t DiaryLineReader::hashOf(std::string_view bytes)
 {
     const char *const at = bytes.data();
     const size_t size = bytes.size();
@@ -124,12 +150,9 @@ const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view byte
     const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
     // A new date heads each day of a long log: an ASCII one, as the program
     // writes it, is read without a string of its own.
-    constexpr qsizetype LongestPlainDate = 32;
-    if (view.size() <= LongestPlainDate && isAscii(view)) {
-        char16_t wide[LongestPlainDate];
-        std::copy(view.begin(), view.end(), wide);
+    if (isAscii(view)) {
         item.decodable = true;
-        item.date = m_dateReader.read(QStringView(wide, view.size()));
+        item.date = m_dateReader.readAscii(view);
     } else if (const std::optional<QString> text = decode(view)) {
         item.decodable = true;
         item.date = m_dateReader.read(*text);
@@ -140,7 +163,7 @@ const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view byte
     return m_lastDate;
 }
 
-const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
+Q_ALWAYS_INLINE const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
 {
     const size_t hash = hashOf(bytes);
     size_t slot = 0;
@@ -153,6 +176,11 @@ const DiaryLineReader::Items &DiaryLineReader::items(std::string_view bytes)
                 return kept.items;
         }
     }
+    return keep(bytes, hash, slot);
+}
+
+const DiaryLineReader::Items &DiaryLineReader::keep(std::string_view bytes, size_t hash, size_t slot)
+{
     Items parsed;
     if (const std::optional<QString> text = decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
         parsed.decodable = true;

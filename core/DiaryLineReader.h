@@ -65,6 +65,8 @@ private:
 
     const DateItem &dateItem(std::string_view bytes);
     const Items &items(std::string_view bytes);
+    // A rest not seen before, read and kept; slot is where its probe ended.
+    const Items &keep(std::string_view bytes, size_t hash, size_t slot);
     std::optional<QString> decode(QByteArrayView bytes);
 
     DiaryDate::Reader m_dateReader;

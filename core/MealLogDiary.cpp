@@ -15,8 +15,8 @@ constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
 // The line feeds of a span, first to last. Lines of a meal log are short,
 // so a search per line would cost more in its start than in its scan:
-// sixteen bytes are compared at once and the line feeds among them taken
-// from a bit mask, one after the other.
+// 64 bytes are compared at once and the line feeds among them taken from
+// a bit mask, one after the other.
 class LineFeeds final
 {
 public:
@@ -29,40 +29,51 @@ public:
     // The next line feed, or null.
     const char *next()
     {
-#if defined(__SSE2__)
         while (m_mask == 0) {
             if (m_next == m_end)
                 return nullptr;
             m_block = m_next;
-            if (m_end - m_next >= 16) {
-                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_next));
-                m_mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-                m_next += 16;
+            if (m_end - m_next >= BlockSize) {
+                m_mask = blockMask(m_next);
+                m_next += BlockSize;
             } else {
                 // The last few bytes, not read beyond.
                 for (int at = 0; m_next != m_end; ++at, ++m_next) {
                     if (*m_next == '\n')
-                        m_mask |= 1u << at;
+                        m_mask |= quint64(1) << at;
                 }
             }
         }
         const char *const found = m_block + std::countr_zero(m_mask);
         m_mask &= m_mask - 1;
         return found;
-#else
-        if (m_next == m_end)
-            return nullptr;
-        const char *const found = static_cast<const char *>(std::memchr(m_next, '\n', size_t(m_end - m_next)));
-        m_next = found != nullptr ? found + 1 : m_end;
-        return found;
-#endif
     }
 
 private:
+    static constexpr qsizetype BlockSize = 64;
+
+    // Bit i set for a line feed at i.
+    static quint64 blockMask(const char *at)
+    {
+#if defined(__SSE2__)
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        const auto sixteen = [&](int from) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + from));
+            return quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)))) << from;
+        };
+        return sixteen(0) | sixteen(16) | sixteen(32) | sixteen(48);
+#else
+        quint64 mask = 0;
+        for (int i = 0; i < BlockSize; ++i)
+            mask |= quint64(at[i] == '\n') << i;
+        return mask;
+#endif
+    }
+
     const char *m_next;  // the first byte not yet looked at
     const char *m_end;
     const char *m_block = nullptr;  // where the bits of m_mask start
-    unsigned m_mask = 0;            // the line feeds found and not yet given
+    quint64 m_mask = 0;             // the line feeds found and not yet given
 };
 
 qsizetype lineFeedCount(QByteArrayView bytes)
@@ -180,7 +191,7 @@ bool MealLogDiary::append(QByteArrayView bytes)
     return true;
 }
 
-void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
+Q_ALWAYS_INLINE void MealLogDiary::readLine(QByteArrayView line, qint64 offset, qint64 length)
 {
     const int lineNumber = m_nextLineNumber++;
     if (length > INT_MAX) {
