@@ -177,4 +177,24 @@ QDate Reader::readAscii(QByteArrayView text) const
     return read(QStringView(wide, text.size()));
 }
 
+QDate Reader::readAscii(QByteArrayView text, QByteArrayView previousText, QDate previous) const
+{
+    // Two days of one month in yyyy/MM/dd differ in their last two digits
+    // only: the date is the previous one moved by as many days, with no
+    // calendar to ask. Days up to the 28th are in every month.
+    if (m_slashedFirst && previous.isValid() && text.size() == 10 && previousText.size() == 10 &&
+        text.first(8) == previousText.first(8) && text[4] == '/' && text[7] == '/') {
+        const auto twoDigits = [](QByteArrayView digits) {
+            const unsigned tens = unsigned(digits[8]) - unsigned('0');
+            const unsigned ones = unsigned(digits[9]) - unsigned('0');
+            return tens <= 9 && ones <= 9 ? int(tens * 10 + ones) : -1;
+        };
+        const int day = twoDigits(text);
+        const int previousDay = twoDigits(previousText);
+        if (day >= 1 && day <= 28 && previousDay >= 1)
+            return QDate::fromJulianDay(previous.toJulianDay() + day - previousDay);
+    }
+    return readAscii(text);
+}
+
 }  // namespace DiaryDate

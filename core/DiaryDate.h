@@ -23,6 +23,9 @@ public:
     QDate read(QStringView text) const;
     // The same for a text of ASCII characters only, as its bytes.
     QDate readAscii(QByteArrayView text) const;
+    // The same, knowing the date this reader read from the text of the
+    // previous day in the log, which is mostly the same month.
+    QDate readAscii(QByteArrayView text, QByteArrayView previousText, QDate previous) const;
 
 private:
     QLocale m_locale;

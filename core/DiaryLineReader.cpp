@@ -90,28 +90,30 @@ double valueOf(QStringView item)
 
 // Every line is hashed, so only some of its bytes are: the length, the
 // first word (the class, mostly), one from the middle and the last two (the
-// numbers, which set most dishes apart). Rests that differ only elsewhere
-// share a slot's probe sequence and are told apart by their bytes.
+// numbers, which set most dishes apart), each spread by a multiply of its
+// own. Rests that differ only elsewhere share a slot's probe sequence and
+// are told apart by their bytes.
 Q_ALWAYS_INLINE size_t DiaryLineReader::hashOf(std::string_view bytes)
 {
     const char *const at = bytes.data();
     const size_t size = bytes.size();
-    quint64 state = mixWord(0, size);
+    quint64 state = size;
     if (size >= 16) {
-        state = mixWord(state, wordAt(at));
-        state = mixWord(state, wordAt(at + size / 2 - 4));
-        state = mixWord(state, wordAt(at + size - 16));
-        state = mixWord(state, wordAt(at + size - 8));
+        state ^= wordAt(at) * 0x9E3779B97F4A7C15ULL;
+        state ^= wordAt(at + size / 2 - 4) * 0xC2B2AE3D27D4EB4FULL;
+        state ^= wordAt(at + size - 16) * 0x165667B19E3779F9ULL;
+        state ^= wordAt(at + size - 8) * 0xD6E8FEB86659FD93ULL;
     } else if (size >= 8) {
-        state = mixWord(state, wordAt(at));
-        state = mixWord(state, wordAt(at + size - 8));
+        state ^= wordAt(at) * 0x9E3779B97F4A7C15ULL;
+        state ^= wordAt(at + size - 8) * 0xC2B2AE3D27D4EB4FULL;
     } else if (size > 0) {
         quint64 word = 0;
         for (size_t i = 0; i < size; ++i)
             word = word << 8 | quint8(at[i]);
-        state = mixWord(state, word);
+        state ^= word * 0x9E3779B97F4A7C15ULL;
     }
-    // The table picks a slot by the low bits: the high ones are mixed in.
+    // A multiply carries bits only upwards, and the table picks a slot by
+    // the low bits: the high ones are mixed in.
     return size_t(mixWord(state, state >> 32));
 }
 
@@ -152,7 +154,9 @@ const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view byte
     // writes it, is read without a string of its own.
     if (isAscii(view)) {
         item.decodable = true;
-        item.date = m_dateReader.readAscii(view);
+        item.date = m_hasLastDate && m_lastDate.decodable
+            ? m_dateReader.readAscii(view, QByteArrayView(m_lastDateBytes), m_lastDate.date)
+            : m_dateReader.readAscii(view);
     } else if (const std::optional<QString> text = decode(view)) {
         item.decodable = true;
         item.date = m_dateReader.read(*text);

@@ -258,14 +258,11 @@ void MealLogDiary::addRunToDay()
     if (m_runStart < 0)
         return;
     const int first = m_runStart;
-    const int count = int(m_filled) - first;
+    const int end = int(m_filled);
     m_runStart = -1;
     DiaryDay &day = m_days[m_lastDay];
-    const qsizetype had = day.entryIndexes.size();
-    day.entryIndexes.resize(had + count);
-    int *index = day.entryIndexes.data() + had;
-    for (int entry = first; entry < first + count; ++entry)
-        *index++ = entry;
+    for (int entry = first; entry < end; ++entry)
+        day.entryIndexes.append(entry);
     day.sugar = m_runSugar;
     day.salt = m_runSalt;
     day.kcal = m_runKcal;

@@ -3,6 +3,8 @@
 #include "core/DiaryDate.h"
 #include "core/MealLogLine.h"
 
+#include <algorithm>
+
 namespace {
 
 struct DateRow {
@@ -29,6 +31,9 @@ TEST_P(DateReading, GivesTheDateOrNone)
     const DiaryDate::Reader reader(locale);
     EXPECT_EQ(reader.read(QString::fromUtf8(row.text)), row.date);
     EXPECT_EQ(reader.read(QString::fromUtf8(row.text)), row.date);
+    const QByteArrayView bytes(row.text);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) < 0x80; }))
+        EXPECT_EQ(reader.readAscii(bytes), row.date);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,6 +69,30 @@ TEST(DiaryDate, ReadsWhatTheMealLogWroteInEachLocale)
             const QString text = MealLogLine::dateText(day, locale);
             EXPECT_EQ(DiaryDate::read(text, locale), day) << name << ' ' << text.toStdString();
             EXPECT_EQ(reader.read(text), day) << name << ' ' << text.toStdString();
+        }
+    }
+}
+
+// Read after the text of the day before it in the log, a date is the one
+// read alone: in the same month or another, up to the 28th or past it,
+// after a valid date or not, in a locale that reads yyyy/MM/dd first or
+// one that does not.
+TEST(DiaryDate, ReadsTheSameAfterThePreviousDay)
+{
+    QList<QByteArray> texts;
+    for (QDate day(2023, 12, 26); day <= QDate(2024, 3, 3); day = day.addDays(1))
+        texts << day.toString(QStringLiteral("yyyy/MM/dd")).toLatin1();
+    texts << "2024/02/30" << "2024/02/00" << "2024/02/3x" << "2024/02/ 1" << "2024/02-01" << "2024/02/1"
+          << "2023/02/29" << "2023/02/28" << "0000/01/01" << "0000/01/02" << "2024-02-01";
+    for (const char *name : {"ja_JP", "C", "en_US", "de_DE"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        const DiaryDate::Reader reader(locale);
+        for (const QByteArray &previous : texts) {
+            const QDate previousDate = reader.read(QString::fromLatin1(previous));
+            for (const QByteArray &text : texts) {
+                ASSERT_EQ(reader.readAscii(text, previous, previousDate), reader.read(QString::fromLatin1(text)))
+                    << name << ' ' << previous.toStdString() << " then " << text.toStdString();
+            }
         }
     }
 }
