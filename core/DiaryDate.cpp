@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace DiaryDate {
@@ -183,7 +184,7 @@ QDate Reader::readAscii(QByteArrayView text, QByteArrayView previousText, QDate 
     // only: the date is the previous one moved by as many days, with no
     // calendar to ask. Days up to the 28th are in every month.
     if (m_slashedFirst && previous.isValid() && text.size() == 10 && previousText.size() == 10 &&
-        text.first(8) == previousText.first(8) && text[4] == '/' && text[7] == '/') {
+        std::memcmp(text.data(), previousText.data(), 8) == 0 && text[4] == '/' && text[7] == '/') {
         const auto twoDigits = [](QByteArrayView digits) {
             const unsigned tens = unsigned(digits[8]) - unsigned('0');
             const unsigned ones = unsigned(digits[9]) - unsigned('0');

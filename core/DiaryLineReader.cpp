@@ -233,9 +233,13 @@ void DiaryLineReader::growSlots()
     }
 }
 
-std::variant<UnreadableLine::Reason, DiaryLineReader::Parsed> DiaryLineReader::read(QByteArrayView line)
+DiaryLineReader::Parsed DiaryLineReader::read(QByteArrayView line)
 {
     using Reason = UnreadableLine::Reason;
+    const auto unreadable = [this](Reason reason) {
+        m_unreadable = reason;
+        return Parsed{nullptr, nullptr};
+    };
     // A comma byte is never part of a Shift-JIS or UTF-8 character, so the
     // bytes can be split before they are decoded.
     const std::string_view bytes(line.data(), size_t(line.size()));
@@ -246,13 +250,13 @@ std::variant<UnreadableLine::Reason, DiaryLineReader::Parsed> DiaryLineReader::r
     const size_t comma = lastDate ? lastDateSize : bytes.find(',');
     const DateItem &date = lastDate ? m_lastDate : dateItem(bytes.substr(0, comma));
     if (comma == std::string_view::npos)
-        return date.decodable ? Reason::TooFewItems : Reason::UndecodableBytes;
+        return unreadable(date.decodable ? Reason::TooFewItems : Reason::UndecodableBytes);
     const Items &rest = items(bytes.substr(comma + 1));
     if (!date.decodable || !rest.decodable)
-        return Reason::UndecodableBytes;
+        return unreadable(Reason::UndecodableBytes);
     if (!rest.enough)
-        return Reason::TooFewItems;
+        return unreadable(Reason::TooFewItems);
     if (!date.date.isValid())
-        return Reason::NoDate;
+        return unreadable(Reason::NoDate);
     return Parsed{&date, &rest};
 }

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 // Turns the bytes of one meal log line (without its line end) into the
@@ -36,9 +35,12 @@ public:
         bool enough = false;
         std::shared_ptr<const DiaryFood> food;
     };
-    // Both point into what the reader keeps: the date until the next
-    // read, the items until the encoding changes (their food, shared, for
-    // as long as an entry holds it).
+    // What a line reads as: both set for an entry, both null for a line
+    // that is not one (unreadable() then says why). They point into what
+    // the reader keeps: the date until the next read, the items until the
+    // encoding changes (their food, shared, for as long as an entry holds
+    // it). Two pointers, so that the answer for every line comes back in
+    // registers.
     struct Parsed {
         const DateItem *date;
         const Items *items;
@@ -50,7 +52,9 @@ public:
     // Forgets what was kept when the encoding changes.
     void setEncoding(Encoding encoding);
 
-    std::variant<UnreadableLine::Reason, Parsed> read(QByteArrayView line);
+    Parsed read(QByteArrayView line);
+    // Why the latest line read is not an entry.
+    UnreadableLine::Reason unreadable() const { return m_unreadable; }
 
 private:
     // The items of one distinct rest of a line, kept with its bytes.
@@ -81,4 +85,5 @@ private:
     std::string m_lastDateBytes;
     DateItem m_lastDate;
     bool m_hasLastDate = false;
+    UnreadableLine::Reason m_unreadable = UnreadableLine::Reason::NoDate;
 };

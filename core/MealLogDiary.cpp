@@ -199,12 +199,11 @@ Q_ALWAYS_INLINE void MealLogDiary::readLine(QByteArrayView line, qint64 offset, 
         m_unreadable.append({lineNumber, offset, length, UnreadableLine::Reason::UndecodableBytes});
         return;
     }
-    const auto read = m_reader.read(line);
-    if (const auto *reason = std::get_if<UnreadableLine::Reason>(&read)) {
-        m_unreadable.append({lineNumber, offset, length, *reason});
+    const auto [date, items] = m_reader.read(line);
+    if (items == nullptr) {
+        m_unreadable.append({lineNumber, offset, length, m_reader.unreadable()});
         return;
     }
-    const auto [date, items] = std::get<DiaryLineReader::Parsed>(read);
     // A day's entries are mostly consecutive lines: they go into it a run
     // at a time.
     if (m_runStart >= 0 && date->date != m_runDate)
