@@ -36,16 +36,14 @@ void ContentFingerprint::add(QByteArrayView bytes)
         }
     }
     // The first byte is the word's lowest on any machine, as above; one
-    // load a word, four words a turn, keeps a long file under an
+    // load a word, eight words a turn, keeps a long file under an
     // instruction a byte.
     quint64 state = m_state;
-    for (; left >= 32; at += 32, left -= 32) {
-        quint64 words[4];
+    for (; left >= 64; at += 64, left -= 64) {
+        quint64 words[8];
         std::memcpy(words, at, sizeof words);
-        state = mixWord(state, qFromLittleEndian(words[0]));
-        state = mixWord(state, qFromLittleEndian(words[1]));
-        state = mixWord(state, qFromLittleEndian(words[2]));
-        state = mixWord(state, qFromLittleEndian(words[3]));
+        for (const quint64 word : words)
+            state = mixWord(state, qFromLittleEndian(word));
     }
     m_state = state;
     for (; left >= 8; at += 8, left -= 8) {

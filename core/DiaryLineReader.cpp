@@ -146,8 +146,7 @@ std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes)
 
 const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view bytes)
 {
-    if (m_hasLastDate && bytes == m_lastDateBytes)
-        return m_lastDate;
+    // Not the previous line's date, which read() has looked for.
     DateItem item;
     const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
     // A new date heads each day of a long log: an ASCII one, as the program

@@ -67,6 +67,7 @@ private:
     static size_t hashOf(std::string_view bytes);
     void growSlots();
 
+    // The date item of a line that does not start with the previous one.
     const DateItem &dateItem(std::string_view bytes);
     const Items &items(std::string_view bytes);
     // A rest not seen before, read and kept; slot is where its probe ended.

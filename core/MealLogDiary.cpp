@@ -4,6 +4,8 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <numeric>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -219,9 +221,10 @@ Q_ALWAYS_INLINE void MealLogDiary::readLine(QByteArrayView line, qint64 offset, 
         m_entries.resize(m_filled + m_stretch);
         m_fill = m_entries.data();
     }
-    // Shares the reader's food.
+    // Shares the reader's food. The room holds empty entries: its null
+    // food needs no release.
     DiaryEntry &entry = m_fill[m_filled++];
-    entry.food = items->food;
+    std::construct_at(&entry.food, items->food);
     entry.offset = offset;
     entry.date = date->date;
     entry.lineNumber = lineNumber;
@@ -260,8 +263,9 @@ void MealLogDiary::addRunToDay()
     const int end = int(m_filled);
     m_runStart = -1;
     DiaryDay &day = m_days[m_lastDay];
-    for (int entry = first; entry < end; ++entry)
-        day.entryIndexes.append(entry);
+    const qsizetype had = day.entryIndexes.size();
+    day.entryIndexes.resize(had + end - first);
+    std::iota(day.entryIndexes.begin() + had, day.entryIndexes.end(), first);
     day.sugar = m_runSugar;
     day.salt = m_runSalt;
     day.kcal = m_runKcal;
