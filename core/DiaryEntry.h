@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QExplicitlySharedDataPointer>
+#include <QSharedData>
 #include <QString>
 #include <QtGlobal>
-
-#include <memory>
 
 // What one line of the meal log reads as: an entry, or a line that cannot
 // be read and why.
@@ -24,16 +24,22 @@ struct DiaryFood {
     double kcal = 0;
 };
 
+// A DiaryFood that entries share, with its count of them: a pointer to it
+// is one word, where a std::shared_ptr is two.
+struct SharedDiaryFood : QSharedData, DiaryFood {
+};
+using DiaryFoodPointer = QExplicitlySharedDataPointer<const SharedDiaryFood>;
+
 // One readable line of the meal log. A log repeats the same few hundred
 // foods over and over: the entries of lines with the same items share one
 // DiaryFood rather than each holding copies of its texts.
 //
-// A long log holds one of these per line, so it is kept to 40 bytes: the
+// A long log holds one of these per line, so it is kept to 32 bytes: the
 // fields are ordered so that none needs padding, and a line's length fits
 // an int (a longer line is never an entry: the diary lists it unreadable).
 struct DiaryEntry {
-    std::shared_ptr<const DiaryFood> food;  // never null in an entry the diary gives
-    qint64 offset = 0;                      // of the line's first byte in the file
+    DiaryFoodPointer food;  // never null in an entry the diary gives
+    qint64 offset = 0;      // of the line's first byte in the file
     QDate date;         // the line's own text is at offset, up to the first comma
     int lineNumber = 0;  // from 1
     int length = 0;      // of the line, its line end included

@@ -196,7 +196,8 @@ const DiaryLineReader::Items &DiaryLineReader::keep(std::string_view bytes, size
         const qsizetype classComma = all.indexOf(u',');
         parsed.enough = sugarComma > 0 && classComma >= 0 && classComma < sugarComma;
         if (parsed.enough) {
-            auto food = std::make_shared<DiaryFood>();
+            auto *const food = new SharedDiaryFood;
+            parsed.food = DiaryFoodPointer(food);  // owned from here, filled in below
             food->foodClass = all.first(classComma).toString();
             food->foodName = all.sliced(classComma + 1, sugarComma - classComma - 1).toString();
             const QStringView sugar = all.sliced(sugarComma + 1, saltComma - sugarComma - 1);
@@ -208,7 +209,6 @@ const DiaryLineReader::Items &DiaryLineReader::keep(std::string_view bytes, size
             food->sugar = valueOf(sugar);
             food->salt = valueOf(salt);
             food->kcal = valueOf(kcal);
-            parsed.food = std::move(food);
         }
     }
     KeptItems &kept =

@@ -33,7 +33,7 @@ public:
     struct Items {
         bool decodable = false;
         bool enough = false;
-        std::shared_ptr<const DiaryFood> food;
+        DiaryFoodPointer food;
     };
     // What a line reads as: both set for an entry, both null for a line
     // that is not one (unreadable() then says why). They point into what
