@@ -30,7 +30,7 @@ void ContentFingerprint::add(QByteArrayView bytes)
         m_pending |= quint64(quint8(*at++)) << (8 * m_pendingCount);
         --left;
         if (++m_pendingCount == 8) {
-            m_state = mixWord(m_state, m_pending);
+            m_state = streamWord(m_state, m_pending);
             m_pending = 0;
             m_pendingCount = 0;
         }
@@ -43,13 +43,13 @@ void ContentFingerprint::add(QByteArrayView bytes)
         quint64 words[8];
         std::memcpy(words, at, sizeof words);
         for (const quint64 word : words)
-            state = mixWord(state, qFromLittleEndian(word));
+            state = streamWord(state, qFromLittleEndian(word));
     }
     m_state = state;
     for (; left >= 8; at += 8, left -= 8) {
         quint64 word;
         std::memcpy(&word, at, sizeof word);
-        m_state = mixWord(m_state, qFromLittleEndian(word));
+        m_state = streamWord(m_state, qFromLittleEndian(word));
     }
     for (; left > 0; --left) {
         m_pending |= quint64(quint8(*at++)) << (8 * m_pendingCount);
@@ -61,6 +61,6 @@ quint64 ContentFingerprint::value() const
 {
     quint64 state = m_state;
     if (m_pendingCount != 0)
-        state = mixWord(state, m_pending);
+        state = streamWord(state, m_pending);
     return finished(state ^ quint64(m_size));
 }
