@@ -212,7 +212,7 @@ const DiaryLineReader::Items &DiaryLineReader::keep(std::string_view bytes, size
         }
     }
     KeptItems &kept =
-        *m_kept.emplace_back(std::make_unique<KeptItems>(KeptItems{std::string(bytes), hash, std::move(parsed)}));
+        m_kept.emplace_back(KeptItems{std::string(bytes), hash, std::move(parsed)});
     if (m_kept.size() * 2 > m_slots.size())
         growSlots();
     else
@@ -224,11 +224,11 @@ void DiaryLineReader::growSlots()
 {
     m_slots.assign(std::max<size_t>(1024, m_slots.size() * 2), nullptr);
     const size_t mask = m_slots.size() - 1;
-    for (const std::unique_ptr<KeptItems> &kept : m_kept) {
-        size_t slot = kept->hash & mask;
+    for (KeptItems &kept : m_kept) {
+        size_t slot = kept.hash & mask;
         while (m_slots[slot] != nullptr)
             slot = (slot + 1) & mask;
-        m_slots[slot] = kept.get();
+        m_slots[slot] = &kept;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,8 +80,9 @@ private:
     TextCodec::ShiftJisDecoder m_shiftJis;
     // Every line is looked up here, so the table is a plain one: open
     // addressing over a power of two of slots, at most half of them used,
-    // each pointing into m_kept (whose items stay where they are).
-    std::vector<std::unique_ptr<KeptItems>> m_kept;
+    // each pointing into m_kept (a deque: its items stay where they are,
+    // and come a block of them at a time rather than each on its own).
+    std::deque<KeptItems> m_kept;
     std::vector<KeptItems *> m_slots;
     // The previous line's date, which the next lines mostly share.
     std::string m_lastDateBytes;

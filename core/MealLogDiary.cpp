@@ -245,7 +245,7 @@ void MealLogDiary::startRun(QDate date)
             m_lastDay = std::lower_bound(m_days.cbegin(), m_days.cend(), date, newerFirst) - m_days.cbegin();
         }
         if (m_lastDay == m_days.size() || m_days.at(m_lastDay).date != date)
-            m_days.insert(m_lastDay, DiaryDay{date, {}, 0, 0, 0});
+            m_days.emplace(m_lastDay)->date = date;
     }
     // The run's values are added to the day's sums as they stand, so the
     // sums come out as if each entry were added to the day on its own.
