@@ -367,6 +367,55 @@ TEST(MealLogDiary, EntriesShareTheFoodOfTheSameItems)
               }));
 }
 
+// Lines are found 64 bytes at a time: lines of every length up to past
+// two such blocks, fed whole or cut anywhere, each come out once, whole.
+TEST(MealLogDiary, LinesOfEveryLengthAreFoundWhereverThePiecesEnd)
+{
+    QByteArray bytes;
+    int lines = 0;
+    for (int nameLength = 0; nameLength <= 140; ++nameLength) {
+        bytes += "2026/12/03,a," + QByteArray(nameLength, 'n') + ", 1 , 2 , 3 \r\n";
+        bytes += QByteArray(nameLength % 7, 'x') + (nameLength % 2 == 0 ? "\r\n" : "\n");
+        lines += 2;
+    }
+    MealLogDiary whole(Japanese);
+    ASSERT_TRUE(whole.append(bytes));
+    ASSERT_EQ(whole.entries().size(), 141);
+    EXPECT_EQ(whole.entries().size() + whole.unreadableLineCount(), lines);
+    for (const DiaryEntry &entry : whole.entries())
+        EXPECT_EQ(entry.food->foodName.size(), entry.length - 27) << entry.lineNumber;
+    expectRangesTileTheFile(whole, bytes);
+    // Every cut among the first lines starts the second piece at each place
+    // in a block; the lines after it then meet the blocks at every length.
+    for (qsizetype cut = 0; cut <= bytes.size(); cut += cut < 200 ? 1 : 97) {
+        MealLogDiary pieces(Japanese);
+        ASSERT_TRUE(pieces.append(QByteArrayView(bytes).first(cut)));
+        ASSERT_TRUE(pieces.append(QByteArrayView(bytes).sliced(cut)));
+        ASSERT_EQ(described(pieces), described(whole)) << "cut at " << cut;
+    }
+}
+
+// Only some of a line's bytes pick its place in the reader's table: lines
+// that differ anywhere else, and are as long, each keep their own items.
+TEST(MealLogDiary, ItemsThatDifferAnywhereAreToldApart)
+{
+    const QByteArray name(40, 'm');
+    QByteArray bytes;
+    QStringList written;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        QByteArray changed = name;
+        changed[at] = 'z';
+        bytes += "2026/12/03,a," + changed + ", 1 , 2 , 3 \r\n" + "2026/12/03,a," + name + ", 1 , 2 , 3 \r\n";
+        written << QString::fromLatin1(changed) << QString::fromLatin1(name);
+    }
+    MealLogDiary diary(Japanese);
+    ASSERT_TRUE(diary.append(bytes));
+    QStringList read;
+    for (const DiaryEntry &entry : diary.entries())
+        read << entry.food->foodName;
+    EXPECT_EQ(read, written);
+}
+
 TEST(MealLogDiary, ClearForgetsEverything)
 {
     MealLogDiary diary(Japanese);
