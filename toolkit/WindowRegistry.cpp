@@ -104,7 +104,10 @@ void WindowRegistry::place(Window &window) const
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame(QPoint(), window.size());
+    // Centred at the size it will show at: a window whose contents need
+    // more than its first size grows when shown, and would grow off the
+    // screen's right edge from a place worked out for the smaller size.
+    QRect frame(QPoint(), window.size().expandedTo(window.minimumSizeHint()));
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
 }
