@@ -105,9 +105,10 @@ void WindowRegistry::place(Window &window) const
     if (!screen)
         return;
     // Centred at the size it will show at: a window whose contents need
-    // more than its first size grows when shown, and would grow off the
-    // screen's right edge from a place worked out for the smaller size.
+    // more than its first size would grow when shown, off the screen's
+    // right edge from a place worked out for the smaller size.
+    window.ensurePolished();
     QRect frame(QPoint(), window.size().expandedTo(window.minimumSizeHint()));
     frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    window.setGeometry(frame);
 }
