@@ -104,7 +104,11 @@ void WindowRegistry::place(Window &window) const
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame(QPoint(), window.size());
+    // Centred at the size it will show at: a window whose contents need
+    // more than its first size would grow when shown, off the screen's
+    // right edge from a place worked out for the smaller size.
+    window.ensurePolished();
+    QRect frame(QPoint(), window.size().expandedTo(window.minimumSizeHint()));
     frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    window.setGeometry(frame);
 }

@@ -2,8 +2,11 @@
 
 #include "screens/catalogue/DishCatalogue.h"
 #include "screens/catalogue/PageCatalogue.h"
+#include "toolkit/Window.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -155,4 +158,27 @@ TEST_F(ScreenFixture, SeafoodWalkKeepsOnePageVisible)
     EXPECT_FALSE(isVisible(QStringLiteral("Form9")));
     EXPECT_TRUE(windows().exists(QStringLiteral("Form9")));
     EXPECT_EQ(foodTableReads(), 1);
+}
+
+// A window whose contents need more room than its first size is centred
+// at the size it shows at, not pushed past the screen's right edge.
+TEST_F(ScreenFixture, WindowThatGrowsToItsContentsIsCentredAtItsShownSize)
+{
+    const QString name = QStringLiteral("WideContents");
+    windows().define(name, [name] {
+        auto *window = new Window(name, QSize(3000, 1500), Qt::white);
+        auto *layout = new QHBoxLayout(window);
+        auto *wide = new QWidget(window);
+        wide->setMinimumSize(500, 100);
+        layout->addWidget(wide);
+        return window;
+    });
+    windows().show(name);
+    QWidget *window = windows().find(name);
+    ASSERT_NE(window, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(window->width(), 200) << "the window did not grow to its contents";
+    ASSERT_LE(window->width(), screen.width());
+    EXPECT_NEAR(window->geometry().center().x(), screen.center().x(), 2);
+    EXPECT_LE(window->geometry().right(), screen.right());
 }
