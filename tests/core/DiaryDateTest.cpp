@@ -32,8 +32,9 @@ TEST_P(DateReading, GivesTheDateOrNone)
     EXPECT_EQ(reader.read(QString::fromUtf8(row.text)), row.date);
     EXPECT_EQ(reader.read(QString::fromUtf8(row.text)), row.date);
     const QByteArrayView bytes(row.text);
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) < 0x80; }))
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) < 0x80; })) {
         EXPECT_EQ(reader.readAscii(bytes), row.date);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
