@@ -187,7 +187,10 @@ bool MealLogDiary::append(QByteArrayView bytes)
         }
     }
     addRunToDay();
-    m_entries.resize(m_filled);
+    // Only when room was made: a list shared with a copy of it would be
+    // copied by any resize.
+    if (m_filled != m_entries.size())
+        m_entries.resize(m_filled);
     m_pending = bytes.sliced(lastLineEnd + 1).toByteArray();
     m_pendingOffset = offset;
     return true;
