@@ -1,9 +1,6 @@
 #include "core/MealLogFollower.h"
 
 #include "core/FileErrorText.h"
-#include "core/TraceTmp.h"
-#include <sys/resource.h>
-static long faults(){ rusage u; getrusage(RUSAGE_THREAD,&u); return u.ru_minflt; }
 #include "core/FileFailure.h"
 
 namespace {
@@ -53,14 +50,12 @@ void MealLogFollower::reload()
     // replaces this one only once the whole file is in: no copy of a long
     // log is held (in a fresh process every page first touched costs a
     // fault), and a reading that fails keeps what was read before.
-    traceMark("reader-start"); const long f0 = faults();
     auto diary = std::make_unique<MealLogDiary>(m_locale);
     bool readsAsOne = true;
     QByteArray lastBytes;
     const FileIo::PiecesOutcome file =
         FileIo::readInPieces(m_path, -1, [&](QByteArrayView piece, qint64 fileSize) {
             const bool first = diary->content().size() == 0;
-            { static int n = 0; ++n; if (n == 2) traceMark("piece2"); if (n == 20) traceMark("piece20"); if (n == 40) traceMark("piece40"); if (n == 60) traceMark("piece60"); }
             readsAsOne = diary->append(piece);
             if (first && readsAsOne)
                 diary->reserveLike(piece.size(), fileSize);
@@ -81,7 +76,6 @@ void MealLogFollower::reload()
         readWhole(FileIo::readFrom(m_path, 0));
         return;
     }
-    traceMark("reader-end"); if (getenv("TRACE_TMP")) fprintf(stderr, "T faults %ld\n", faults() - f0);
     m_diary = std::move(diary);
     adopt(file.identity, lastBytes);
 }

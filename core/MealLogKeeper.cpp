@@ -1,11 +1,9 @@
 #include "core/MealLogKeeper.h"
-#include "core/TraceTmp.h"
 
 void MealLogKeeper::prepare(const QString &path)
 {
     if (m_prepared.valid())
         return;
-    traceMark("prepare");
     m_prepared = start(path);
     m_preparedPath = path;
     m_preparedAt = std::chrono::steady_clock::now();

@@ -16,7 +16,6 @@
 #include "tests/support/QuietMessages.h"
 #include "screens/startup/Program.h"
 #include "core/TextCodec.h"
-#include "core/TraceTmp.h"
 #include "screens/WindowNames.h"
 
 #include <QAbstractItemView>
@@ -152,12 +151,10 @@ struct DiarySession {
         {
             PaintWatch watch;
             const auto start = Clock::now();
-            traceMark("click");
             QTest::mouseClick(diaryButton, Qt::LeftButton);
             const auto giveUp = start + std::chrono::minutes(10);
             while (!watch.filled() && Clock::now() < giveUp)
                 QCoreApplication::processEvents();
-            traceMark("filled");
             took = Clock::now() - start;
             if (!watch.filled())
                 qFatal("the diary was not painted within ten minutes");

@@ -2,7 +2,6 @@
 
 #include "core/ProgramEnvironment.h"
 #include "core/ProgramFiles.h"
-#include "core/TraceTmp.h"
 #include "screens/MenuButton.h"
 #include "screens/ReadOnlyTable.h"
 #include "screens/WindowNames.h"
@@ -77,11 +76,7 @@ MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironme
     setFont(DiaryLook::windowFont());
     buildLayout();
     restoreShape();
-    traceMark("pre-polish");
-    if (!getenv("NOPRE")) { ensurePolished(); traceMark("polished"); if (getenv("PRECREATE")) create(); if (getenv("PRELAYOUT")) layout()->activate(); }
-    traceMark("before-get");
     m_follower = m_reading.get();
-    traceMark("after-get");
 
     m_chartPanel->limitsBox()->showLimits(m_limits);
     m_chartPanel->presetBox()->showPreset(LimitPresetText::find(m_settings.preset()));
@@ -179,7 +174,6 @@ void MealDiaryWindow::saveShape()
 
 void MealDiaryWindow::showEvent(QShowEvent *event)
 {
-    traceMark("showEvent");
     Window::showEvent(event);
     refresh();
     m_followTimer.start();
