@@ -76,7 +76,6 @@ MealDiaryWindow::MealDiaryWindow(WindowRegistry &windows, const ProgramEnvironme
     setFont(DiaryLook::windowFont());
     buildLayout();
     restoreShape();
-    if (!getenv("NOPRE")) { ensurePolished(); if (getenv("PRECREATE")) create(); if (getenv("PRELAYOUT")) layout()->activate(); }
     m_follower = m_reading.get();
 
     m_chartPanel->limitsBox()->showLimits(m_limits);
