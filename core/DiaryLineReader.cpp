@@ -27,7 +27,7 @@ quint32 halfWordAt(const char *at)
 }
 
 // Whether n bytes at a and b are the same. The date and the rest of a
-// line are a few dozen bytes, compared a word at a time in place rather
+// line are a few dozen bytes, compared 16 or 8 bytes at a time in place rather
 // than by a call into the C library.
 Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, size_t n)
 {

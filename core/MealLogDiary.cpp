@@ -224,7 +224,7 @@ Q_ALWAYS_INLINE void MealLogDiary::readLine(QByteArrayView line, qint64 offset, 
         m_entries.resize(m_filled + m_stretch);
         m_fill = m_entries.data();
     }
-    // Shares the reader's food. The room holds empty entries: its null
+    // Shares the reader's food. The room holds empty entries, whose null
     // food needs no release.
     DiaryEntry &entry = m_fill[m_filled++];
     std::construct_at(&entry.food, items->food);
