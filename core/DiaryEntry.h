@@ -40,9 +40,9 @@ using DiaryFoodPointer = QExplicitlySharedDataPointer<const SharedDiaryFood>;
 struct DiaryEntry {
     DiaryFoodPointer food;  // never null in an entry the diary gives
     qint64 offset = 0;      // of the line's first byte in the file
-    QDate date;         // the line's own text is at offset, up to the first comma
-    int lineNumber = 0;  // from 1
-    int length = 0;      // of the line, its line end included
+    QDate date;             // the line's own text is at offset, up to the first comma
+    int lineNumber = 0;     // from 1
+    int length = 0;         // of the line, its line end included
 };
 
 // A line that the diary cannot show; it stays in the file as it is.

@@ -211,8 +211,7 @@ const DiaryLineReader::Items &DiaryLineReader::keep(std::string_view bytes, size
             food->kcal = valueOf(kcal);
         }
     }
-    KeptItems &kept =
-        m_kept.emplace_back(KeptItems{std::string(bytes), hash, std::move(parsed)});
+    KeptItems &kept = m_kept.emplace_back(KeptItems{std::string(bytes), hash, std::move(parsed)});
     if (m_kept.size() * 2 > m_slots.size())
         growSlots();
     else
