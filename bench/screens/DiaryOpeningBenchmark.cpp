@@ -144,8 +144,9 @@ struct DiarySession {
     }
 
     // The press and everything up to the first paint of the filled window;
-    // the window is closed again outside the time.
-    Clock::duration open()
+    // the window is closed again outside the time. Kept out of line so that
+    // a profiler can be told to count from here (callgrind --toggle-collect).
+    [[gnu::noinline]] Clock::duration open()
     {
         Clock::duration took{};
         {
