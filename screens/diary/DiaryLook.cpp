@@ -6,14 +6,27 @@
 
 namespace DiaryLook {
 
+namespace {
+
+// Japanese, digits and Latin letters need none of the font's shaping
+// rules; skipping them makes every cell of a filled diary cheaper to lay
+// out.
+QFont unshaped(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+}  // namespace
+
 QFont windowFont()
 {
-    return ScreenFonts::gothicAt(11);
+    return unshaped(ScreenFonts::gothicAt(11));
 }
 
 QFont headingFont()
 {
-    return ScreenFonts::gothicAt(12, true);
+    return unshaped(ScreenFonts::gothicAt(12, true));
 }
 
 QLabel *heading(const QString &text, QWidget *parent)
