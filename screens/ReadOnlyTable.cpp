@@ -2,10 +2,13 @@
 
 #include "screens/TextCellDelegate.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 
 QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, QWidget *parent)
 {
@@ -35,4 +38,27 @@ void fitRowsToOneLine(QTableView *view, std::initializer_list<int> measuredRows)
     }
     if (height > 0 && height != rows->defaultSectionSize())
         rows->setDefaultSectionSize(height);
+}
+
+int textCellWidth(const QTableView *view, const QFontMetricsF &metrics, const QString &text)
+{
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin + (view->showGrid() ? 1 : 0);
+}
+
+void fitColumnsToTexts(QTableView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    QHeaderView *columns = view->horizontalHeader();
+    const QFontMetricsF metrics(view->font());
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (columns->sectionResizeMode(column) == QHeaderView::Stretch)
+            continue;
+        columns->setSectionResizeMode(column, QHeaderView::Fixed);
+        int width = columns->sectionSizeHint(column);
+        for (int row = 0; row < model->rowCount(); ++row)
+            width = std::max(width, textCellWidth(view, metrics, model->index(row, column).data().toString()));
+        if (columns->sectionSize(column) != width)
+            columns->resizeSection(column, width);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFontMetricsF;
 #include <initializer_list>
 
 class QAbstractItemModel;
@@ -20,3 +21,13 @@ QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, 
 // in their first cell: measuring every row would cost as many text layouts
 // as there are cells. Rows the table does not hold are passed over.
 void fitRowsToOneLine(QTableView *view, std::initializer_list<int> measuredRows = {0});
+
+// What the delegate gives a one-line cell of text in the table: the text's
+// advance, a margin each side, and the grid line.
+int textCellWidth(const QTableView *view, const QFontMetricsF &metrics, const QString &text);
+
+// Every column not stretched made as wide as its header and the texts of
+// all its rows need, in the table's font. The texts' advances are summed
+// once per fill, where the header's fitting to contents laid out every cell
+// again at each change of the layout.
+void fitColumnsToTexts(QTableView *view);

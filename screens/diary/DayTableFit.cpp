@@ -6,24 +6,11 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
-#include <cmath>
 
 namespace DayTableFit {
-namespace {
-
-// What QStyledItemDelegate gives a cell of text: the text, a margin each
-// side, and the grid line.
-int cellWidth(const QTableView *view, const QFontMetricsF &metrics, const QString &text)
-{
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin + (view->showGrid() ? 1 : 0);
-}
-
-}  // namespace
 
 void fit(QTableView *view, const DayTableModel &model)
 {
@@ -40,7 +27,7 @@ void fit(QTableView *view, const DayTableModel &model)
     for (int column = 0; column < model.columnCount(); ++column) {
         int columnWidth = columns->sectionSizeHint(column);
         for (const QString &text : model.widestTexts(column))
-            columnWidth = std::max(columnWidth, cellWidth(view, metrics, text));
+            columnWidth = std::max(columnWidth, textCellWidth(view, metrics, text));
         if (columns->sectionSize(column) != columnWidth)
             columns->resizeSection(column, columnWidth);
         width += columnWidth;

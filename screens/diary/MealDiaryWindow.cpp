@@ -38,13 +38,6 @@ namespace {
 // a chart of a month.
 constexpr QSize ClientTwips{18000, 10800};
 
-QTableView *tableView(const QString &name, QAbstractItemModel *model, QWidget *parent)
-{
-    QTableView *view = readOnlyTable(name, model, parent);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return view;
-}
-
 QString mealLogPath(const ProgramEnvironment &environment)
 {
     return ProgramFiles(environment.programFolder()).mealLog();
@@ -132,7 +125,8 @@ QWidget *MealDiaryWindow::buildDaysAndEntries()
     layout->addWidget(m_daysView, 3);
 
     m_entryModel = new EntryTableModel(this);
-    m_entriesView = tableView(QStringLiteral("entriesTable"), m_entryModel, panel);
+    // Sized by fitColumnsToTexts whenever a day's entries come in.
+    m_entriesView = readOnlyTable(QStringLiteral("entriesTable"), m_entryModel, panel);
     m_entriesView->horizontalHeader()->setSectionResizeMode(FoodColumns::Name, QHeaderView::Stretch);
     m_entriesHeading = DiaryLook::heading(QString(), panel);
     m_entriesHeading->setObjectName(QStringLiteral("entriesHeading"));
@@ -240,6 +234,7 @@ void MealDiaryWindow::showEntriesOfSelectedDay()
     const std::optional<EntryRow> kept = date == m_entriesDate ? selectedEntryRow() : std::nullopt;
     m_entriesDate = date;
     m_entryModel->setEntries(rows);
+    fitColumnsToTexts(m_entriesView);
     fitRowsToOneLine(m_entriesView);
     if (const int row = kept ? m_entryModel->rowOf(*kept) : -1; row >= 0)
         m_entriesView->selectRow(row);

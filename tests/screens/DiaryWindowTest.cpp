@@ -4,6 +4,7 @@
 #include "screens/diary/DayTableModel.h"
 #include "screens/diary/DiaryChart.h"
 #include "screens/diary/MealDiaryWindow.h"
+#include "screens/look/FoodColumns.h"
 #include "screens/look/ScreenColours.h"
 #include "screens/look/ScreenFonts.h"
 
@@ -335,6 +336,37 @@ TEST_F(DiaryWindowTest, EveryDaysTextFitsItsColumnWhereverTheDayIs)
     EXPECT_GE(days->viewport()->width(), columnsWidth);
     for (int row = 0; row < days->model()->rowCount(); ++row)
         EXPECT_GE(days->rowHeight(row), view->sizeHintForRow(row)) << "row " << row;
+}
+
+// The entries' columns are sized from their texts, not by Qt laying out
+// every cell: still none is cut, for the chosen day and for another one.
+TEST_F(DiaryWindowTest, EveryEntrysTextFitsItsColumnOnEveryDay)
+{
+    writeMealLog({
+        logLine(QStringLiteral("2026/12/02"), QStringLiteral("宴会の大皿"), 1234.56, 88.8, 12345.6,
+                QStringLiteral("野菜いも料理")),
+        logLine(QStringLiteral("2026/12/03"), QStringLiteral("ごはん"), 1, 0.5, 9),
+        logLine(QStringLiteral("2026/12/03"), QStringLiteral("返品"), -250.5, -3, -4000, QStringLiteral("主食")),
+    });
+    openDiary();
+    QTableView *entries = entriesTable();
+    const QAbstractItemView *view = entries;
+    const auto expectEveryColumnFits = [&](const char *day) {
+        ASSERT_GT(entries->model()->rowCount(), 0) << day;
+        for (int column = 0; column < FoodColumns::Count; ++column) {
+            if (column != FoodColumns::Name) {
+                EXPECT_GE(entries->columnWidth(column), view->sizeHintForColumn(column)) << day << " column " << column;
+                EXPECT_GE(entries->columnWidth(column), entries->horizontalHeader()->sectionSizeHint(column))
+                    << day << " column " << column;
+            }
+        }
+    };
+    expectEveryColumnFits("today");
+    QTableView *days = daysTable();
+    days->setCurrentIndex(days->model()->index(1, 0));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(entryNames(), QStringList{QStringLiteral("宴会の大皿")});
+    expectEveryColumnFits("the day before");
 }
 
 TEST_F(DiaryWindowTest, ALongDiaryHandsItsDaysToTheTableAsItIsScrolledDownAndKeepsTheChosenDay)
