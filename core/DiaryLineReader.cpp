@@ -62,23 +62,6 @@ Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, size_t n)
     return true;
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    // A word at a time: the date of every new day is looked at.
-    constexpr quint64 HighBits = 0x8080808080808080ULL;
-    const char *at = bytes.data();
-    const char *const end = at + bytes.size();
-    for (; end - at >= 8; at += 8) {
-        if ((wordAt(at) & HighBits) != 0)
-            return false;
-    }
-    for (const char c : QByteArrayView(at, end)) {
-        if (quint8(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // The item's value in the totals: a number as NumberSyntax reads it
 // (blanks around are allowed), anything else 0.
 double valueOf(QStringView item)
@@ -134,7 +117,7 @@ void DiaryLineReader::setEncoding(Encoding encoding)
 
 std::optional<QString> DiaryLineReader::decode(QByteArrayView bytes)
 {
-    if (isAscii(bytes))
+    if (TextCodec::isAscii(bytes))
         return QString::fromLatin1(bytes);
     if (m_encoding == Encoding::Utf8) {
         if (!bytes.isValidUtf8())
@@ -151,7 +134,7 @@ const DiaryLineReader::DateItem &DiaryLineReader::dateItem(std::string_view byte
     const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
     // A new date heads each day of a long log: an ASCII one, as the program
     // writes it, is read without a string of its own.
-    if (isAscii(view)) {
+    if (TextCodec::isAscii(view)) {
         item.decodable = true;
         item.date = m_hasLastDate && m_lastDate.decodable
             ? m_dateReader.readAscii(view, QByteArrayView(m_lastDateBytes), m_lastDate.date)

@@ -1,5 +1,7 @@
 #include "core/MealLogDiary.h"
 
+#include "core/TextCodec.h"
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -86,11 +88,6 @@ qsizetype lineFeedCount(QByteArrayView bytes)
     return count;
 }
 
-bool hasNonAscii(QByteArrayView bytes)
-{
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) >= 0x80; });
-}
-
 }  // namespace
 
 MealLogDiary::MealLogDiary(const QLocale &locale)
@@ -128,7 +125,7 @@ bool MealLogDiary::append(QByteArrayView bytes)
     if (encoding == Encoding::Undecided) {
         if (startOfFile && first.startsWith(ByteOrderMark))
             encoding = Encoding::Utf8ByMark;
-        else if (hasNonAscii(joinedLine) || hasNonAscii(lines))
+        else if (!TextCodec::isAscii(joinedLine) || !TextCodec::isAscii(lines))
             encoding = validUtf8() ? Encoding::Utf8 : Encoding::ShiftJis;
     } else if (encoding == Encoding::Utf8 && !validUtf8()) {
         // The whole file is no longer UTF-8, so every line reads otherwise.

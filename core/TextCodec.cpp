@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace TextCodec {
@@ -164,6 +165,21 @@ QString decodeShiftJis(QByteArrayView bytes)
     if (std::optional<QString> text = decodeShiftJisExactly(bytes))
         return *std::move(text);
     return withAsciiControls(bytes, decodeCharacterByCharacter(bytes));
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    // A word at a time: the diary asks it of every new day's date.
+    constexpr quint64 HighBits = 0x8080808080808080ULL;
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    for (; end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        if ((word & HighBits) != 0)
+            return false;
+    }
+    return std::all_of(at, end, [](char c) { return quint8(c) < 0x80; });
 }
 
 QString decodeFoodTable(QByteArrayView bytes)

@@ -16,6 +16,9 @@ namespace TextCodec {
 
 inline constexpr const char *ShiftJisName = "windows-31j";
 
+// Bytes that read the same in either encoding: ASCII, no byte above 0x7F.
+bool isAscii(QByteArrayView bytes);
+
 // Food table bytes to text: UTF-8 when the bytes start with a byte-order
 // mark or are valid UTF-8 throughout (the mark is dropped), Shift-JIS
 // otherwise. Pure ASCII reads the same either way.

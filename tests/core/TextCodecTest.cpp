@@ -161,4 +161,20 @@ INSTANTIATE_TEST_SUITE_P(Encodings, FoodTableDecoding,
                                            // ASCII up to one Shift-JIS pair at the very end.
                                            DecodeRow{QByteArray("abc,\x82\xA0"), "abc,あ"}));
 
+// A byte above 0x7F is found wherever it stands: in a whole word, in the
+// bytes after the last whole word, or alone.
+TEST(TextCodecAscii, FindsAByteAbove7FAnywhere)
+{
+    EXPECT_TRUE(TextCodec::isAscii({}));
+    for (const qsizetype size : {1, 7, 8, 9, 16, 17}) {
+        const QByteArray plain(size, '\x7F');
+        EXPECT_TRUE(TextCodec::isAscii(plain)) << size;
+        for (qsizetype at = 0; at < size; ++at) {
+            QByteArray high = plain;
+            high[at] = '\x80';
+            EXPECT_FALSE(TextCodec::isAscii(high)) << size << " " << at;
+        }
+    }
+}
+
 }  // namespace
