@@ -141,15 +141,17 @@ bool MealLogDiary::append(QByteArrayView bytes)
     // At the start of a file, room for every line at once: a list that
     // grows by steps touches twice its memory, and in a fresh process every
     // page touched for the first time costs a fault. The lines of a first
-    // piece are counted (of a long one, its first 64 KiB, and the rest
-    // taken to go on alike). Later appends find the room made, by this or
-    // by reserveLike(), or are a line or two that grow the lists as usual.
+    // piece are counted (of a long one, its first 64 KiB), and the rest of
+    // the piece, or of the whole file when it is expected, taken to go on
+    // alike, with a little to spare for longer lines later. Later appends
+    // find the room made, or are a line or two that grow the lists as usual.
     if (startOfFile) {
         constexpr qsizetype CountedBytes = 64 * 1024;
         const QByteArrayView counted = lines.first(std::min(lines.size(), CountedBytes));
         qsizetype lineCount = (joinedLine.isEmpty() ? 0 : 1) + lineFeedCount(counted);
-        if (counted.size() < lines.size())
-            lineCount = qsizetype(double(lineCount) * double(lines.size()) / double(counted.size()) * 1.1) + 64;
+        const qint64 comingBytes = std::max<qint64>(lines.size(), m_expectedBytes);
+        if (!counted.isEmpty() && counted.size() < comingBytes)
+            lineCount = qsizetype(double(lineCount) * double(comingBytes) / double(counted.size()) * 1.1) + 64;
         m_entries.reserve(lineCount);
         // At most a day a line; room never written is never touched.
         m_days.reserve(lineCount);
@@ -271,25 +273,13 @@ void MealLogDiary::addRunToDay()
     day.kcal = m_runKcal;
 }
 
-void MealLogDiary::reserveLike(qint64 pieceBytes, qint64 totalBytes)
-{
-    if (pieceBytes <= 0 || totalBytes <= pieceBytes)
-        return;
-    const qint64 lines = m_nextLineNumber - 1;
-    // A little more than the first piece's lines suggest, so that a file a
-    // little longer than measured, or of longer lines later, needs no second
-    // list.
-    const qsizetype expected = qsizetype(double(lines) * double(totalBytes) / double(pieceBytes) * 1.1) + 64;
-    m_entries.reserve(expected);
-    m_days.reserve(expected);
-}
-
 void MealLogDiary::clear()
 {
     // The line reader keeps what it has parsed: a file read again is
     // mostly the same lines.
     m_encoding = Encoding::Undecided;
     m_entries.clear();
+    m_expectedBytes = 0;
     m_filled = 0;
     m_days.clear();
     m_lastDay = -1;

@@ -56,10 +56,11 @@ public:
     [[nodiscard]] bool append(QByteArrayView bytes);
     // Forgets everything fed, keeping the locale.
     void clear();
-    // Room for a whole file of totalBytes that goes on as its first
-    // pieceBytes did, fed in pieces: lists that grow step by step touch
-    // twice their memory. Room never used is never touched.
-    void reserveLike(qint64 pieceBytes, qint64 totalBytes);
+    // The file to be fed from its start, in pieces, is about totalBytes
+    // long: the first append makes room for as many lines as its own lines
+    // suggest, where lists that grew step by step would touch twice their
+    // memory. Room never used is never touched.
+    void expectFileOf(qint64 totalBytes) { m_expectedBytes = totalBytes; }
 
     const QList<DiaryEntry> &entries() const { return m_entries; }
     // Newest date first.
@@ -96,6 +97,7 @@ private:
     QList<DiaryEntry> m_entries;
     // While lines are read: the entries written, the rest of m_entries
     // being room made for those to come, at m_fill.
+    qint64 m_expectedBytes = 0;  // of the whole file, when told
     qsizetype m_filled = 0;
     qsizetype m_stretch = 1;
     DiaryEntry *m_fill = nullptr;

@@ -55,10 +55,9 @@ void MealLogFollower::reload()
     QByteArray lastBytes;
     const FileIo::PiecesOutcome file =
         FileIo::readInPieces(m_path, -1, [&](QByteArrayView piece, qint64 fileSize) {
-            const bool first = diary->content().size() == 0;
+            if (diary->content().size() == 0)
+                diary->expectFileOf(fileSize);
             readsAsOne = diary->append(piece);
-            if (first && readsAsOne)
-                diary->reserveLike(piece.size(), fileSize);
             lastBytes.append(piece.last(std::min<qsizetype>(piece.size(), CheckedBytes)));
             lastBytes = lastBytes.right(CheckedBytes);
             return readsAsOne;
