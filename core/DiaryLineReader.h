@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <deque>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
