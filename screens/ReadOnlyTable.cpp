@@ -20,7 +20,8 @@ QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, 
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setTabKeyNavigation(false);
     view->setWordWrap(false);
-    view->setItemDelegate(new TextCellDelegate(view));
+    view->setShowGrid(false);
+    view->setItemDelegate(new TextCellDelegate(TextCellDelegate::GridLines::DrawnByCells, view));
     // Row numbers would mean nothing to the user.
     view->verticalHeader()->hide();
     view->horizontalHeader()->setHighlightSections(false);
@@ -43,7 +44,8 @@ void fitRowsToOneLine(QTableView *view, std::initializer_list<int> measuredRows)
 int textCellWidth(const QTableView *view, const QFontMetricsF &metrics, const QString &text)
 {
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin + (view->showGrid() ? 1 : 0);
+    const int gridLine = 1;
+    return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin + gridLine;
 }
 
 void fitColumnsToTexts(QTableView *view)

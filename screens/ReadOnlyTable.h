@@ -13,7 +13,8 @@ class QWidget;
 // edits: whole rows, one at a time, no row numbers, no cell wrapping, and
 // Tab goes on to the next control rather than cell by cell round the
 // table. The windows with Qt layouts (the diary, the search) show their
-// rows in these.
+// rows in these. Its cells draw the grid (see TextCellDelegate), so the
+// view's showGrid is off while the lines are there.
 QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, QWidget *parent);
 
 // Rows of one line each, all as high as the delegate makes the tallest of

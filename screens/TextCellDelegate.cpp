@@ -59,9 +59,45 @@ void drawText(QPainter *painter, const QStyleOptionViewItem &cell, const QStyle 
     line.draw(painter, block.topLeft());
 }
 
+// The cell as the view lays it out when it draws the grid itself: less
+// the bottom pixel line, and the trailing pixel column.
+QRect withinGrid(const QRect &cell, Qt::LayoutDirection direction)
+{
+    return direction == Qt::RightToLeft ? cell.adjusted(1, 0, 0, -1) : cell.adjusted(0, 0, -1, -1);
+}
+
+void drawGridEdges(QPainter *painter, const QStyleOptionViewItem &cell)
+{
+    const QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+    const QColor colour =
+        QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &cell, cell.widget)));
+    const QRect &area = cell.rect;
+    const int x = cell.direction == Qt::RightToLeft ? area.left() : area.right();
+    painter->fillRect(QRect(x, area.top(), 1, area.height() - 1), colour);
+    painter->fillRect(QRect(area.left(), area.bottom(), area.width(), 1), colour);
+}
+
 }  // namespace
 
+TextCellDelegate::TextCellDelegate(GridLines gridLines, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_gridLines(gridLines)
+{
+}
+
 void TextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (m_gridLines == GridLines::LeftToView) {
+        paintCell(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem inner = option;
+    inner.rect = withinGrid(option.rect, option.direction);
+    paintCell(painter, inner, index);
+    drawGridEdges(painter, option);
+}
+
+void TextCellDelegate::paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);

@@ -9,11 +9,28 @@
 // show a few hundred cells at once, and laying out their Japanese text was
 // most of what it cost to paint them. Cells with icons or check boxes, or
 // several lines, are left to the style.
+//
+// It can also draw the table's grid, the view's own turned off: the view
+// strokes each grid line pixel by pixel across the table, which cost as
+// much as a tenth of painting a full diary, where a cell fills its two
+// edges at once. The lines fall on the same pixels in the same colour.
 class TextCellDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    enum class GridLines {
+        LeftToView,
+        // The view's showGrid is off; each cell gives up its bottom and
+        // trailing pixel line to the grid, as the view's grid takes them.
+        DrawnByCells,
+    };
+
+    explicit TextCellDelegate(GridLines gridLines = GridLines::LeftToView, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    void paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+    GridLines m_gridLines;
 };

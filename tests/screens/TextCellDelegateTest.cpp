@@ -36,15 +36,29 @@ std::unique_ptr<QStandardItemModel> sampleCells()
             }
             if (row == 2 && column == 2)
                 item->setForeground(QColor(178, 34, 34));
+            // Left to the style, grid and all.
+            if (row == 4 && column == 0) {
+                item->setCheckable(true);
+                item->setCheckState(Qt::Checked);
+            }
             model->setItem(row, column, item);
         }
     }
     return model;
 }
 
-QImage painted(QAbstractItemDelegate *delegate, QStandardItemModel *model)
+struct Table {
+    bool viewDrawsGrid = true;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    // Columns wide enough for every text.
+    bool roomy = false;
+};
+
+QImage painted(QAbstractItemDelegate *delegate, QStandardItemModel *model, Table table = {})
 {
     QTableView view;
+    view.setLayoutDirection(table.direction);
+    view.setShowGrid(table.viewDrawsGrid);
     view.setFont(ScreenFonts::gothicAt(11));
     view.setModel(model);
     view.setWordWrap(false);
@@ -52,7 +66,11 @@ QImage painted(QAbstractItemDelegate *delegate, QStandardItemModel *model)
     if (delegate)
         view.setItemDelegate(delegate);
     view.horizontalHeader()->resizeSection(0, 120);
-    view.resize(420, 220);
+    if (table.roomy) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            view.horizontalHeader()->resizeSection(column, 380);
+    }
+    view.resize(table.roomy ? 1200 : 420, 220);
     view.selectRow(3);
     view.setCurrentIndex(model->index(3, 1));
     view.setFocus();
@@ -61,19 +79,41 @@ QImage painted(QAbstractItemDelegate *delegate, QStandardItemModel *model)
     return image;
 }
 
+int differingPixels(const QImage &one, const QImage &other)
+{
+    if (one.size() != other.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            differing += one.pixel(x, y) != other.pixel(x, y);
+    }
+    return differing;
+}
+
 TEST(TextCellDelegateTest, PaintsPlainTextCellsExactlyAsTheStyleDoes)
 {
     const auto model = sampleCells();
     const QImage byStyle = painted(nullptr, model.get());
     TextCellDelegate delegate;
-    const QImage byDelegate = painted(&delegate, model.get());
-    ASSERT_EQ(byStyle.size(), byDelegate.size());
-    int differing = 0;
-    for (int y = 0; y < byStyle.height(); ++y) {
-        for (int x = 0; x < byStyle.width(); ++x)
-            differing += byStyle.pixel(x, y) != byDelegate.pixel(x, y);
+    EXPECT_EQ(differingPixels(byStyle, painted(&delegate, model.get())), 0);
+}
+
+TEST(TextCellDelegateTest, DrawsTheGridOnTheSamePixelsAsTheView)
+{
+    // Roomy, as right-to-left texts cut short are not placed as the style
+    // places them: the program's tables run left to right.
+    const auto model = sampleCells();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        const QImage byView = painted(nullptr, model.get(), {.direction = direction, .roomy = true});
+        TextCellDelegate delegate(TextCellDelegate::GridLines::DrawnByCells);
+        const Table gridless{.viewDrawsGrid = false, .direction = direction, .roomy = true};
+        EXPECT_EQ(differingPixels(byView, painted(&delegate, model.get(), gridless)), 0);
+        // Not trivially: without the grid the pictures differ.
+        TextCellDelegate withoutGrid;
+        EXPECT_GT(differingPixels(byView, painted(&withoutGrid, model.get(), gridless)), 0);
     }
-    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
