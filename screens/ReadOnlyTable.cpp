@@ -28,15 +28,13 @@ QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, 
     return view;
 }
 
-void fitRowsToOneLine(QTableView *view, std::initializer_list<int> measuredRows)
+void fitRowsToOneLine(QTableView *view)
 {
     QHeaderView *rows = view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    int height = 0;
-    for (const int row : measuredRows) {
-        if (row >= 0 && row < view->model()->rowCount())
-            height = std::max(height, view->sizeHintForIndex(view->model()->index(row, 0)).height());
-    }
+    if (view->model()->rowCount() == 0)
+        return;
+    const int height = view->sizeHintForIndex(view->model()->index(0, 0)).height();
     if (height > 0 && height != rows->defaultSectionSize())
         rows->setDefaultSectionSize(height);
 }

@@ -3,7 +3,6 @@
 #include <QString>
 
 class QFontMetricsF;
-#include <initializer_list>
 
 class QAbstractItemModel;
 class QTableView;
@@ -17,11 +16,11 @@ class QWidget;
 // view's showGrid is off while the lines are there.
 QTableView *readOnlyTable(const QString &objectName, QAbstractItemModel *model, QWidget *parent);
 
-// Rows of one line each, all as high as the delegate makes the tallest of
-// measuredRows (the first, and any drawn otherwise, in bold say), measured
-// in their first cell: measuring every row would cost as many text layouts
-// as there are cells. Rows the table does not hold are passed over.
-void fitRowsToOneLine(QTableView *view, std::initializer_list<int> measuredRows = {0});
+// Rows of one line each, all as high as the delegate makes the first row's
+// first cell: every row is drawn in the same face, and measuring every row
+// would cost as many text layouts as there are cells. With no rows there is
+// nothing to measure, and the height stays as it was.
+void fitRowsToOneLine(QTableView *view);
 
 // What the delegate gives a one-line cell of text in the table: the text's
 // advance, a margin each side, and the grid line.

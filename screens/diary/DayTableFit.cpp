@@ -14,13 +14,9 @@ namespace DayTableFit {
 
 void fit(QTableView *view, const DayTableModel &model)
 {
-    // Today's row is bold, so it is measured too.
-    static_assert(DayTableModel::DateColumn == 0);
-    fitRowsToOneLine(view, {0, model.rowOf(model.today())});
+    fitRowsToOneLine(view);
 
-    QFont bold = view->font();
-    bold.setBold(true);
-    const QFontMetricsF metrics(bold);
+    const QFontMetricsF metrics(view->font());
     QHeaderView *columns = view->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Fixed);
     int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();

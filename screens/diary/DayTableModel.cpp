@@ -4,7 +4,6 @@
 #include "screens/look/ScreenColours.h"
 
 #include <QBrush>
-#include <QFont>
 #include <QLocale>
 
 #include <algorithm>
@@ -189,13 +188,6 @@ QVariant DayTableModel::data(const QModelIndex &index, int role) const
         if (column == DateColumn || column == OverColumn)
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::FontRole:
-        if (today) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
-        return {};
     case Qt::BackgroundRole:
         if (shownRow(index.row()).over[column])
             return QBrush(OverBackground);

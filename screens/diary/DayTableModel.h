@@ -31,7 +31,6 @@ public:
     void setDays(const QList<DiaryDay> &days, QDate today);
     void setLimits(const DailyLimits &limits);
 
-    QDate today() const { return m_today; }
     // The day's row, or -1; the row may not be one the view holds yet.
     int rowOf(QDate date) const;
     // The day's row, handing the view every row up to it; or -1.

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QBrush>
-#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -55,7 +54,9 @@ TEST_F(DiaryWindowTest, OneRowPerDateNewestFirstWithCountsAndTotalsRoundedForDis
     EXPECT_EQ(cell(days, 2, DayTableModel::KcalColumn), QStringLiteral("409"));
 }
 
-TEST_F(DiaryWindowTest, TodaysRowIsMarkedInWordsAndBold)
+// In words and colour, in the table's own face: a second, bold face cost
+// a second set of glyphs at the window's first paint.
+TEST_F(DiaryWindowTest, TodaysRowIsMarkedInWordsAndColour)
 {
     writeMealLog({
         logLine(QStringLiteral("2026/12/02"), QStringLiteral("焼き鳥"), 4, 1, 199),
@@ -64,9 +65,10 @@ TEST_F(DiaryWindowTest, TodaysRowIsMarkedInWordsAndBold)
     openDiary();
     QTableView *days = daysTable();
     EXPECT_TRUE(cell(days, 0, DayTableModel::DateColumn).contains(QStringLiteral("今日")));
-    EXPECT_TRUE(cellData(days, 0, DayTableModel::DateColumn, Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(cellData(days, 0, DayTableModel::DateColumn, Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(cellData(days, 0, DayTableModel::DateColumn, Qt::FontRole).isValid());
     EXPECT_FALSE(cell(days, 1, DayTableModel::DateColumn).contains(QStringLiteral("今日")));
-    EXPECT_FALSE(cellData(days, 1, DayTableModel::DateColumn, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(cellData(days, 1, DayTableModel::DateColumn, Qt::BackgroundRole).isValid());
 }
 
 TEST_F(DiaryWindowTest, SelectingADayShowsItsEntriesInTheOrderWrittenAsTheyStand)
