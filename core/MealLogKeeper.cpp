@@ -1,5 +1,7 @@
 #include "core/MealLogKeeper.h"
 
+#include "system/ThreadPriority.h"
+
 void MealLogKeeper::prepare(const QString &path)
 {
     if (m_prepared.valid())
@@ -27,6 +29,10 @@ MealLogKeeper::Reading MealLogKeeper::start(const QString &path)
     if (!kept)
         follower = std::make_unique<MealLogFollower>(path);
     return std::async(std::launch::async, [follower = std::move(follower), kept]() mutable {
+        // The window being built meanwhile talks to the display server and
+        // waits on its answers; on two cores, a reading that held the
+        // server's core cost the opening more than the reading itself.
+        ThreadPriority::yieldToForeground();
         if (kept)
             follower->reloadUnlessUnchanged();
         else
