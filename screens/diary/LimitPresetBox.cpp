@@ -14,6 +14,11 @@ LimitPresetBox::LimitPresetBox(QWidget *parent)
     setObjectName(QStringLiteral("limitPresetBox"));
     m_choice = new QComboBox(this);
     m_choice->setObjectName(QStringLiteral("limitPresetChoice"));
+    // The presets' names are long: the box may show the chosen one cut short
+    // (its list shows them whole) rather than widen the diary past a
+    // 1,280-pixel screen once today's row and every limit are in its table.
+    m_choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_choice->setMinimumContentsLength(10);
     m_choice->addItem(QStringLiteral("自分で決める"), QString());
     for (const LimitPreset &preset : LimitPresets)
         m_choice->addItem(QString::fromUtf16(preset.label), QString::fromLatin1(preset.key));

@@ -231,6 +231,21 @@ TEST_F(DiaryWindowTest, UsesTheProgramsLookAndResizesWithItsLayout)
     EXPECT_GE(days->width(), days->horizontalHeader()->length()) << "a column is cut off";
 }
 
+// With its widest days (today's, over every limit) the window still fits a
+// screen 1,280 pixels wide, frame and all.
+TEST_F(DiaryWindowTest, FitsA1280PixelScreenWithItsWidestDays)
+{
+    writeMealLog({
+        logLine(QStringLiteral("2026/12/02"), QStringLiteral("宴会"), 1234.56, 88.8, 12345.6),
+        logLine(QStringLiteral("2026/12/03"), QStringLiteral("宴会"), 1234.56, 88.8, 12345.6),
+    });
+    openDiary();
+    typeLimit(Nutrient::Kcal, QStringLiteral("1800"));
+    EXPECT_EQ(cell(daysTable(), 0, DayTableModel::OverColumn), QStringLiteral("超過: 糖量・塩分・カロリー"));
+    const int frame = 16;
+    EXPECT_LE(diary()->minimumSizeHint().width() + frame, 1280);
+}
+
 TEST_F(DiaryWindowTest, RemembersItsSizeInTheSettingsFile)
 {
     openDiary();
