@@ -272,7 +272,10 @@ BENCHMARK(DiaryFirstOpening)
     ->Arg(20000)
     ->Arg(100000)
     ->UseManualTime()
-    ->Iterations(15)
+    // A fresh process on a two-core machine opens in 20 ms one time and 30
+    // the next; with fifteen of each, the ratio of the medians moved by a
+    // tenth between runs, as much as the margin it is held to.
+    ->Iterations(31)
     ->Unit(benchmark::kMillisecond);
 
 void DiaryOpeningAgain(benchmark::State &state)
