@@ -2,6 +2,7 @@
 
 #include "core/portion/DishBreakdown.h"
 #include "screens/portion/BreakdownModel.h"
+#include "toolkit/ElidedLabel.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +22,7 @@ constexpr int CellPadding = 12;
 
 BreakdownView::BreakdownView(QWidget *parent)
     : QWidget(parent)
-    , m_heading(new QLabel(this))
+    , m_heading(new ElidedLabel(this))
     , m_model(new BreakdownModel(this))
     , m_table(new QTableView(this))
     , m_source(new QLabel(DishBreakdown::sourceText(), this))
@@ -29,7 +30,7 @@ BreakdownView::BreakdownView(QWidget *parent)
 {
     // One line each, whatever the text: a label that wraps lays its text out
     // again at every turn of the layout, and the pane changes at every move
-    // of the selection. What does not fit is cut; the tooltip holds it all.
+    // of the selection. What does not fit ends in "…"; the tooltip holds it all.
     m_heading->setObjectName(u"breakdownHeading"_s);
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
