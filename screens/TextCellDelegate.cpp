@@ -69,8 +69,7 @@ QRect withinGrid(const QRect &cell, Qt::LayoutDirection direction)
 void drawGridEdges(QPainter *painter, const QStyleOptionViewItem &cell)
 {
     const QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
-    const QColor colour =
-        QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &cell, cell.widget)));
+    const QColor colour = QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &cell, cell.widget)));
     const QRect &area = cell.rect;
     const int x = cell.direction == Qt::RightToLeft ? area.left() : area.right();
     painter->fillRect(QRect(x, area.top(), 1, area.height() - 1), colour);

@@ -55,8 +55,7 @@ double shown(Nutrient nutrient, double value)
         char text[128];
         const auto written = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, places);
         double read = 0;
-        if (written.ec == std::errc() &&
-            std::from_chars(std::begin(text), written.ptr, read).ec == std::errc())
+        if (written.ec == std::errc() && std::from_chars(std::begin(text), written.ptr, read).ec == std::errc())
             return read + 0.0;
     }
     return QString::number(value, 'f', places).toDouble() + 0.0;

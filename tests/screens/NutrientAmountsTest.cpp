@@ -58,14 +58,36 @@ TEST(NutrientAmounts, ShownValueIsTheDisplayedTextReadBack)
 {
     const double cases[] = {
         // Exactly halfway: away from zero, where rounding to even would differ.
-        0.25, 0.75, -0.25, 2.5, 0.5, -0.5, 1234.5, 6100.25, 0.125,
+        0.25,
+        0.75,
+        -0.25,
+        2.5,
+        0.5,
+        -0.5,
+        1234.5,
+        6100.25,
+        0.125,
         // Just off halfway in binary, each way.
-        7.55, 0.05, 3.45, 2.675, std::nextafter(0.25, 1.0), std::nextafter(0.25, 0.0),
+        7.55,
+        0.05,
+        3.45,
+        2.675,
+        std::nextafter(0.25, 1.0),
+        std::nextafter(0.25, 0.0),
         // Zeros, minus zeros and tiny amounts.
-        0.0, -0.0, -0.04, 1e-300, -1e-300, std::numeric_limits<double>::denorm_min(),
+        0.0,
+        -0.0,
+        -0.04,
+        1e-300,
+        -1e-300,
+        std::numeric_limits<double>::denorm_min(),
         // Too long to write briefly, and not numbers at all.
-        1e200, -1e200, std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+        1e200,
+        -1e200,
+        std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
     };
     for (const Nutrient nutrient : AllNutrients) {
         for (const double value : cases)
