@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -41,9 +40,9 @@ void fitRowsToOneLine(QTableView *view)
 
 int textCellWidth(const QTableView *view, const QFontMetricsF &metrics, const QString &text)
 {
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    const int gridLine = 1;
-    return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * margin + gridLine;
+    const auto *cells = qobject_cast<const TextCellDelegate *>(view->itemDelegate());
+    const int gridLine = view->showGrid() || (cells && cells->drawsGrid()) ? 1 : 0;
+    return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * TextCellDelegate::textMargin(view) + gridLine;
 }
 
 void fitColumnsToTexts(QTableView *view)

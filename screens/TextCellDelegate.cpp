@@ -31,9 +31,9 @@ void drawFocusFrame(QPainter *painter, const QStyleOptionViewItem &cell, const Q
 // The text as the style lays it out and places it: one line as wide as the
 // cell less its margins, aligned within it, centred on it as one block;
 // too long a text cut short at the line's start.
-void drawText(QPainter *painter, const QStyleOptionViewItem &cell, const QStyle *style)
+void drawText(QPainter *painter, const QStyleOptionViewItem &cell)
 {
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    const int margin = TextCellDelegate::textMargin(cell.widget);
     const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
     QTextOption oneLine;
     oneLine.setWrapMode(QTextOption::ManualWrap);
@@ -84,6 +84,12 @@ TextCellDelegate::TextCellDelegate(GridLines gridLines, QObject *parent)
 {
 }
 
+int TextCellDelegate::textMargin(const QWidget *widget)
+{
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
 void TextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (m_gridLines == GridLines::LeftToView) {
@@ -112,7 +118,7 @@ void TextCellDelegate::paintCell(QPainter *painter, const QStyleOptionViewItem &
     painter->setClipRect(cell.rect);
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
     if (!cell.text.isEmpty())
-        drawText(painter, cell, style);
+        drawText(painter, cell);
     if (cell.state & QStyle::State_HasFocus)
         drawFocusFrame(painter, cell, style);
     painter->restore();

@@ -27,6 +27,10 @@ public:
 
     explicit TextCellDelegate(GridLines gridLines = GridLines::LeftToView, QObject *parent = nullptr);
 
+    // The room the style keeps each side of a cell's text.
+    static int textMargin(const QWidget *widget);
+    bool drawsGrid() const { return m_gridLines == GridLines::DrawnByCells; }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
